@@ -1,0 +1,103 @@
+#include "shell/Music.h"
+
+#include "platform/Clock.h"
+#include "shell/Sounds.h"
+#include "shell/Utils.h"
+
+namespace {
+constexpr std::u16string_view kLoopMark = u"_loop";
+}
+
+// One channel serves every track: a new track stops the old one first, so the
+// list never holds two tracks at once.
+TMusic::TMusic() : channel(platform::AllocChannel()) { SetVolume(volume); }
+
+void TMusic::AddTrack(const String& path) { tracks.push_back(path); }
+
+int TMusic::Count() const { return static_cast<int>(tracks.size()); }
+
+void TMusic::PlayTrack(int index, int skipLoops) {
+  if (index == currentTrack) return;  // not restarted, even when it has ended
+  looping = 0;
+  const int count = Count();
+  if (index == -1)
+    currentTrack = platform::RandomInt(0, count - 1);
+  else if (index >= count)
+    currentTrack = 0;
+  else if (index < 0)
+    currentTrack = count - 1;
+  else
+    currentTrack = index;
+  // A skipped loop track hands over to the next one; past the end nothing starts.
+  for (int i = 0; i < count; ++i) {
+    if (i != currentTrack) continue;
+    if (tracks[i].find(kLoopMark) != String::npos) {
+      if (skipLoops) {
+        ++currentTrack;
+        continue;
+      }
+      looping = 1;
+    }
+    Take(tracks[i]);
+    return;
+  }
+}
+
+// Tracks are decoded whole, so the previous one is let go before the next loads.
+void TMusic::Take(const String& path) {
+  platform::StopChannel(channel);
+  current_.reset();
+  current_ = platform::Sound::Load(platform::ToUtf8(path), looping != 0);
+  platform::SetChannelVolume(channel, volume);
+  if (current_) platform::PlayOnChannel(*current_, channel);
+}
+
+// The fade is a fixed step per call, not scaled by the frame factor.
+void TMusic::Update(int randomNext) {
+  if (fadeSpeed != 0.0f) {
+    SetVolume(volume + fadeSpeed);
+    if (volume <= 0.0f || volume >= 1.0f) fadeSpeed = 0.0f;
+  }
+  if (looping) return;  // the theme plays on, silent or not
+  if (platform::ChannelPlaying(channel)) {
+    if (volume == 0.0f)
+      Pause();
+    else if (paused)
+      Resume();
+  } else if (volume > 0.0f) {
+    PlayTrack(randomNext ? -1 : currentTrack + 1, 1);
+  }
+}
+
+void TMusic::Pause() {
+  paused = 1;
+  platform::PauseChannel(channel);
+}
+
+void TMusic::Resume() {
+  paused = 0;
+  platform::ResumeChannel(channel);
+}
+
+int TMusic::IsUnpaused() const { return paused == 0 ? 1 : 0; }
+
+void TMusic::SetVolume(float v) {
+  volume = ClampVolume(v);
+  platform::SetChannelVolume(channel, volume);
+}
+
+float TMusic::GetVolume() const { return volume; }
+
+String TMusic::VolumeName() const { return VolumeLabel(volume); }
+
+void TMusic::VolumeUp(float step) { SetVolume(volume + step); }
+
+void TMusic::VolumeDown(float step) { SetVolume(volume - step); }
+
+void TMusic::FadeIn(float speed) { fadeSpeed = speed; }
+
+void TMusic::FadeOut(float speed) { fadeSpeed = -speed; }
+
+void TMusic::NextTrack() { PlayTrack(currentTrack + 1, 0); }
+
+void TMusic::PreviousTrack() { PlayTrack(currentTrack - 1, 0); }
