@@ -1,0 +1,134 @@
+#include "shell/Sfx.h"
+
+#include <cstdint>
+
+#include "platform/Files.h"
+#include "platform/Graphics.h"
+#include "shell/Constants.h"
+#include "shell/GameText.h"
+#include "shell/Globals.h"
+#include "shell/System.h"
+
+namespace {
+
+constexpr float kEndFadeSpeed = 0.025f;
+constexpr float kJingleVolume = 0.25f;
+constexpr int kWavHeaderSize = 44;
+
+String SoundFile(const String& name, const char16_t* extension) {
+  return u"sfx\\" + name + extension;
+}
+
+std::string Native(const String& gamePath) { return platform::ToUtf8(gamePath); }
+
+void PutU16(std::vector<uint8_t>& out, uint32_t v) {
+  out.push_back(static_cast<uint8_t>(v));
+  out.push_back(static_cast<uint8_t>(v >> 8));
+}
+
+void PutU32(std::vector<uint8_t>& out, uint32_t v) {
+  PutU16(out, v & 0xFFFF);
+  PutU16(out, v >> 16);
+}
+
+void PutTag(std::vector<uint8_t>& out, const char (&tag)[5]) { out.insert(out.end(), tag, tag + 4); }
+
+// The one frame that tells the player why the first start takes a while.
+void ShowSetupScreen(platform::ImagePtr& logo, const String& name) {
+  platform::Clear();
+  if (!logo) {
+    logo = platform::Image::Load("gfx/logo_kelvara.jpg");
+    if (logo) logo->MidHandle();
+  }
+  if (logo) platform::DrawImage(*logo, 512, 334);
+  if (gGameText) {
+    const int centre = platform::kSceneWidth / 2;
+    gGameText->UseFont(0);
+    gGameText->DrawLabel(u"Setting Up - Please wait...", centre, 600, 1, 1, 1.0f, 0);
+    gGameText->UseFont(1);
+    gGameText->DrawLabel(u"Unpacking sound file - " + name, centre, 650, 1, 1, 1.0f, 0);
+    gGameText->UseFont(0);
+  }
+  platform::Present();
+}
+
+}  // namespace
+
+// The decoder delivers 16-bit samples, channels interleaved; they go out as they come.
+int ConvertSoundToWav(const String& source, const String& destination) {
+  const auto pcm = platform::DecodeSoundFile(Native(source));
+  if (!pcm || pcm->channels < 1 || pcm->rate <= 0) return 0;
+  const uint32_t channels = static_cast<uint32_t>(pcm->channels);
+  const uint32_t bits = 16;
+  const uint32_t blockAlign = channels * bits / 8;
+  const uint32_t dataSize = static_cast<uint32_t>(pcm->samples.size() * sizeof(int16_t));
+
+  std::vector<uint8_t> out;
+  out.reserve(kWavHeaderSize + dataSize);
+  PutTag(out, "RIFF");
+  PutU32(out, 36 + dataSize);
+  PutTag(out, "WAVE");
+  PutTag(out, "fmt ");
+  PutU32(out, 16);
+  PutU16(out, 1);
+  PutU16(out, channels);
+  PutU32(out, static_cast<uint32_t>(pcm->rate));
+  PutU32(out, static_cast<uint32_t>(pcm->rate) * blockAlign);
+  PutU16(out, blockAlign);
+  PutU16(out, bits);
+  PutTag(out, "data");
+  PutU32(out, dataSize);
+  for (int16_t s : pcm->samples) PutU16(out, static_cast<uint16_t>(s));
+  // Written whole under a temporary name, so an interrupted start never leaves
+  // a short WAV that would be taken as finished while its Ogg is gone.
+  return platform::WriteFileAtomic(Native(destination), out) ? 1 : 0;
+}
+
+void TSfx::LoadAll(float musicVolume, float effectsVolume, float clickVolume) {
+  music = std::make_unique<TMusic>();
+  effects = std::make_unique<TSounds>();
+  clicks = std::make_unique<TSounds>();
+  for (const String& name : gMusicTrackNames) {
+    EnsureUnpacked(name);
+    music->AddTrack(SoundFile(name, u".wav"));
+  }
+  for (int id = 0; id < static_cast<int>(gSoundNames.size()); ++id) {
+    const String& name = gSoundNames[id];
+    if (name.starts_with(u"click")) {
+      clicks->Add(u"incbin::_include\\" + name + u".wav", id);
+    } else {
+      EnsureUnpacked(name);
+      effects->Add(SoundFile(name, u".wav"), id);
+    }
+  }
+  setupImage.reset();
+  music->SetVolume(musicVolume);
+  effects->SetVolume(effectsVolume);
+  clicks->SetVolume(clickVolume);
+}
+
+// A sound that cannot be converted (no Ogg, or one that does not decode) keeps
+// its Ogg and stays silent for this run.
+void TSfx::EnsureUnpacked(const String& name) {
+  const String wav = SoundFile(name, u".wav");
+  if (platform::FileSize(Native(wav)) >= 1) return;
+  ShowSetupScreen(setupImage, name);
+  const String ogg = SoundFile(name, u".ogg");
+  if (ConvertSoundToWav(ogg, wav) == 1) platform::DeleteFile(Native(ogg));
+}
+
+// The music setting keeps the volume the game ended with, so the next screen
+// restores it after the fade.
+void TSfx::FadeOutForEnd() {
+  if (gSystem) gSystem->musicVolume = music->GetVolume();
+  music->FadeOut(kEndFadeSpeed);
+  endPending = 1;
+}
+
+void TSfx::Update() {
+  music->Update(0);
+  if (endPending == 1 && music->GetVolume() <= kJingleVolume) {
+    effects->Play(SoundEnd);
+    endPending = 0;
+  }
+}
