@@ -1,0 +1,54 @@
+// Sound output on SDL_mixer. Where no audio device can be opened the layer
+// falls back to SDL's dummy driver, so the game runs silent instead of failing.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+bool StartAudio();
+void StopAudio();
+bool AudioStarted();
+
+class Sound {
+ public:
+  ~Sound();
+  Sound(const Sound&) = delete;
+  Sound& operator=(const Sound&) = delete;
+  // A WAV (or any format SDL_mixer reads) from a file or a registered embedded
+  // file; none when it cannot be loaded.
+  static std::shared_ptr<Sound> Load(std::string_view gamePath, bool loop);
+  static std::shared_ptr<Sound> FromMemory(std::span<const uint8_t> bytes, bool loop);
+  bool Loops() const { return loop_; }
+  void* Chunk() const { return chunk_; }
+
+ private:
+  Sound() = default;
+  void* chunk_ = nullptr;
+  bool loop_ = false;
+};
+using SoundPtr = std::shared_ptr<Sound>;
+
+// Channels: reserved once, then each sound plays on its own.
+int AllocChannel();
+void PlayOnChannel(const Sound& sound, int channel);
+void PauseChannel(int channel);
+void ResumeChannel(int channel);
+void StopChannel(int channel);
+void SetChannelVolume(int channel, float volume);  // 0..1
+bool ChannelPlaying(int channel);
+
+// A sound file decoded to 16-bit PCM: Ogg Vorbis through libvorbisfile stream
+// callbacks, or WAV.
+struct Pcm {
+  int channels = 0;
+  int rate = 0;
+  std::vector<int16_t> samples;  // interleaved
+};
+std::optional<Pcm> DecodeSoundFile(std::string_view gamePath);
+
+}  // namespace platform

@@ -1,0 +1,30 @@
+// Controls for running the real program without a person at it: scripted input
+// that goes through the same event translation as the real window, and a hook
+// that runs at every present so a test can act on a given frame.
+#pragma once
+#include <functional>
+
+namespace platform::script {
+
+void KeyPress(int vkCode);          // down and up
+void KeyDownEvent(int vkCode);
+void KeyUpEvent(int vkCode);
+void TypeText(const char* utf8);    // text-input events
+void MouseMove(int x, int y);       // scene pixels
+void MouseButton(int button, bool down);
+void Click(int button, int x, int y);  // move, down, up
+void PointerEnters();
+void PointerLeaves();
+void RequestClose();
+void FocusLost();
+
+// Called at the start of every Present with the number of presents so far;
+// the manual clock can be advanced there.
+void OnPresent(std::function<void(int frame)> hook);
+// Milliseconds added to the manual clock at every Present (0 by default).
+void SetFrameAdvance(int ms);
+// A WaitKey that would block forever returns this key instead.
+void SetWaitKeyAnswer(int vkCode);
+void Reset();
+
+}  // namespace platform::script

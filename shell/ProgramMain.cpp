@@ -1,0 +1,91 @@
+#include "shell/ProgramMain.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "game/Game.h"
+#include "game/Spark.h"
+#include "game/YinYang.h"
+#include "network/Multiplayer.h"
+#include "platform/Audio.h"
+#include "platform/Clock.h"
+#include "platform/EmbeddedData.h"
+#include "platform/Files.h"
+#include "platform/Graphics.h"
+#include "shell/FatalError.h"
+#include "shell/GameText.h"
+#include "shell/Gfx.h"
+#include "shell/Globals.h"
+#include "shell/Mouse.h"
+#include "shell/Sfx.h"
+#include "shell/System.h"
+#include "shell/Timer.h"
+#include "shell/ToolTip.h"
+
+namespace {
+
+constexpr const char* kTitle = "Kelvara";
+
+void RegisterBuiltInFiles() {
+  for (const auto& blob : platform::BuiltInFiles()) {
+    platform::RegisterEmbeddedFile(blob.name, {blob.data, blob.size});
+  }
+}
+
+// A run of the program starts from nothing, also when tests run it again.
+void DropGlobals() {
+  gToolTip.reset();
+  gGame.reset();
+  gSystem.reset();
+  gMultiplayer.reset();
+  gGameText.reset();
+  gSfx.reset();
+  gGfx.reset();
+  gMouse.reset();
+  gTimer.reset();
+  gTips.clear();
+  TSpark::ClearAll();
+  TYinYang::ClearAll();
+}
+
+void CreateGlobals() {
+  gTimer = std::make_unique<TTimer>(TTimer::Create(60.0f));
+  gMouse = TMouse::Create(u"gfx\\mouse_pointers.png", 40, 43, 2, 21, 4);
+  if (!gMouse->image) FatalError("ERROR: Missing data file(s). Please reinstall.");
+  gGfx = std::make_unique<TGfx>();
+  gSfx = std::make_unique<TSfx>();
+  gGameText = std::make_unique<TGameText>();
+  gMultiplayer = std::make_unique<TMultiplayer>();
+  gSystem = std::make_unique<TSystem>();
+  gToolTip = std::make_unique<TToolTip>();
+  gToolTip->SetBackground(244, 241, 230);
+  gToolTip->SetStyle(gGameText->Font(2), 0.75f, 2);
+}
+
+}  // namespace
+
+[[noreturn]] void FatalError(std::string_view message) {
+  std::fflush(stdout);
+  platform::ShowNotice(kTitle, message);
+  std::fflush(stderr);
+  // Nothing is saved and nothing is torn down: the settings and records stay as they were.
+  std::_Exit(-1);
+}
+
+int ProgramMain() {
+  DropGlobals();
+  ResetFrameLoop();
+  RegisterBuiltInFiles();
+  platform::StartGraphics();
+  platform::SetDriver(platform::Driver::Renderer2D);
+  platform::StartAudio();
+  platform::SetWindowTitle(kTitle);
+  platform::SeedRandom(static_cast<uint32_t>(platform::Millisecs()));
+  CreateGlobals();
+
+  while (!gSystem->quit) RunFrame();
+
+  gSystem->SaveSettings();
+  platform::CloseDisplay();
+  return 0;
+}

@@ -1,0 +1,10 @@
+// The program's entry: start-up, the frame loop until the quit flag is set,
+// then the settings and records are written. Returns the exit code.
+#pragma once
+
+int ProgramMain();
+
+// One frame of the loop, for the start-up sequence and the tests.
+void RunFrame();
+// The next run of the loop starts with its transparent frames again.
+void ResetFrameLoop();

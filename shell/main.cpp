@@ -1,0 +1,3 @@
+#include "shell/ProgramMain.h"
+
+int main() { return ProgramMain(); }
