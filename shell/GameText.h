@@ -29,5 +29,9 @@ class TGameText {
   std::array<std::unique_ptr<platform::ImageFont>, 3> fonts;
 };
 
+// Measures in the current font, truncated to whole pixels.
+int TextWidthPx(const String& text);
+int LineHeightPx();
+
 inline constexpr const char* kGameFontFile = "_include\\studimn.ttf";
 inline constexpr std::array<int, 3> kGameFontSizes = {20, 16, 12};
