@@ -72,17 +72,18 @@ std::vector<String> WrapLines(const String& text, int maxWidth,
   return out;
 }
 
-TDialogue TDialogue::Create(int x, int y, int margin, platform::ImagePtr image,
-                            platform::ImageFont* font, const String& text, float fade) {
-  TDialogue panel;
-  panel.x = x;
-  panel.y = y;
-  panel.margin = margin;
-  panel.image = std::move(image);
-  panel.font = font;
-  panel.text = text;
-  panel.fade = fade;
-  panel.WrapText();
+std::unique_ptr<TDialogue> TDialogue::Create(int x, int y, int margin, platform::ImagePtr image,
+                                             platform::ImageFont* font, const String& text,
+                                             float fade) {
+  auto panel = std::make_unique<TDialogue>();
+  panel->x = x;
+  panel->y = y;
+  panel->margin = margin;
+  panel->image = std::move(image);
+  panel->font = font;
+  panel->text = text;
+  panel->fade = fade;
+  panel->WrapText();
   return panel;
 }
 

@@ -3,6 +3,7 @@
 // offsets from x and y, so they follow the panel.
 #pragma once
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "platform/Font.h"
@@ -12,8 +13,9 @@
 class TDialogue {
  public:
   // Wraps the text at once; the text of a panel never changes afterwards.
-  static TDialogue Create(int x, int y, int margin, platform::ImagePtr image,
-                          platform::ImageFont* font, const String& text, float fade);
+  static std::unique_ptr<TDialogue> Create(int x, int y, int margin, platform::ImagePtr image,
+                                           platform::ImageFont* font, const String& text,
+                                           float fade);
 
   void WrapText();
   // Keeps the press that opened the panel from dragging it: no drag starts

@@ -3,12 +3,12 @@
 #include "platform/Graphics.h"
 #include "platform/Input.h"
 
-TMouse TMouse::Create(std::string_view path, int cellW, int cellH, int frames, int hotX,
-                      int hotY) {
+std::unique_ptr<TMouse> TMouse::Create(const String& path, int cellW, int cellH, int frames,
+                                       int hotX, int hotY) {
   platform::HideSystemPointer();
-  TMouse mouse;
-  mouse.image = platform::Image::LoadStrip(path, cellW, cellH, 0, frames);
-  if (mouse.image) mouse.image->SetHandle(static_cast<float>(hotX), static_cast<float>(hotY));
+  auto mouse = std::make_unique<TMouse>();
+  mouse->image = platform::Image::LoadStrip(platform::ToUtf8(path), cellW, cellH, 0, frames);
+  if (mouse->image) mouse->image->SetHandle(static_cast<float>(hotX), static_cast<float>(hotY));
   return mouse;
 }
 

@@ -2,15 +2,17 @@
 // are sampled once per frame for the whole program.
 #pragma once
 #include <array>
-#include <string_view>
+#include <memory>
 
 #include "platform/Image.h"
+#include "platform/Strings.h"
 
 class TMouse {
  public:
   // Hides the system pointer and loads `frames` cells of the sheet, with the
   // hot spot as the image's handle so it lands on the pointer position.
-  static TMouse Create(std::string_view path, int cellW, int cellH, int frames, int hotX, int hotY);
+  static std::unique_ptr<TMouse> Create(const String& path, int cellW, int cellH, int frames,
+                                        int hotX, int hotY);
 
   // The frame drawn from the next update on (1 while a hand tile is held).
   void SetFrame(int newFrame);

@@ -12,16 +12,16 @@ constexpr int kBlinkMs = 500;
 constexpr int kFullStop = 46;
 }  // namespace
 
-TTextBox TTextBox::Create(const String& text, int maxLength, int active, int digitsOnly,
-                          int keepFocus) {
-  TTextBox box;
-  box.textBefore = text;
-  box.length = box.cursor = static_cast<int>(text.size());
-  box.maxLength = maxLength;
-  box.active = active;
-  box.keepFocus = keepFocus;
-  box.minChar = digitsOnly ? '0' : 32;
-  box.maxChar = digitsOnly ? '9' : 255;
+std::unique_ptr<TTextBox> TTextBox::Create(const String& text, int maxLength, int active,
+                                           int digitsOnly, int keepFocus) {
+  auto box = std::make_unique<TTextBox>();
+  box->textBefore = text;
+  box->length = box->cursor = static_cast<int>(text.size());
+  box->maxLength = maxLength;
+  box->active = active;
+  box->keepFocus = keepFocus;
+  box->minChar = digitsOnly ? '0' : 32;
+  box->maxChar = digitsOnly ? '9' : 255;
   return box;
 }
 

@@ -1,14 +1,16 @@
 // One-line text entry in immediate mode: the owner calls Update every frame with
 // the box's rectangle, after drawing its frame and setting colour, alpha and font.
 #pragma once
+#include <memory>
+
 #include "platform/Strings.h"
 
 class TTextBox {
  public:
   // digitsOnly accepts 0..9, otherwise codes 32..255; the full stop is taken
   // in both modes. The initial text is kept whole even beyond maxLength.
-  static TTextBox Create(const String& text, int maxLength, int active, int digitsOnly,
-                         int keepFocus);
+  static std::unique_ptr<TTextBox> Create(const String& text, int maxLength, int active,
+                                          int digitsOnly, int keepFocus);
 
   // Takes this frame's click, one typed character and one editing key, draws
   // the text and the caret, and returns the whole text.
