@@ -26,12 +26,6 @@ namespace {
 
 constexpr const char* kTitle = "Kelvara";
 
-void RegisterBuiltInFiles() {
-  for (const auto& blob : platform::BuiltInFiles()) {
-    platform::RegisterEmbeddedFile(blob.name, {blob.data, blob.size});
-  }
-}
-
 // A run of the program starts from nothing, also when tests run it again.
 void DropGlobals() {
   gToolTip.reset();
@@ -63,6 +57,12 @@ void CreateGlobals() {
 }
 
 }  // namespace
+
+void RegisterBuiltInFiles() {
+  for (const auto& blob : platform::BuiltInFiles()) {
+    platform::RegisterEmbeddedFile(blob.name, {blob.data, blob.size});
+  }
+}
 
 [[noreturn]] void FatalError(std::string_view message) {
   std::fflush(stdout);

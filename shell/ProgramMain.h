@@ -6,5 +6,8 @@ int ProgramMain();
 
 // One frame of the loop, for the start-up sequence and the tests.
 void RunFrame();
+// Registers the files compiled into the program under their names.
+void RegisterBuiltInFiles();
+
 // The next run of the loop starts with its transparent frames again.
 void ResetFrameLoop();

@@ -31,8 +31,9 @@ int DetectFullScreenDepth() {
 
 }  // namespace
 
-TSystem::TSystem() {
-  versionLabel = platform::FromUtf8(KELVARA_VERSION);
+TSystem::TSystem(Blank) { versionLabel = platform::FromUtf8(KELVARA_VERSION); }
+
+TSystem::TSystem() : TSystem(Blank{}) {
   for (const char* background : {"gfx\\bg_snake.jpg", "gfx\\bg_tiger.jpg", "gfx\\bg_solitaire.jpg"}) {
     if (!platform::FileExists(background)) FatalError(kMissingFiles);
   }

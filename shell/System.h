@@ -16,6 +16,9 @@ class TSystem {
   // Finishes the start-up: installation check, records, settings, display,
   // images, sounds, tips, and the splash screen.
   TSystem();
+  // Only the fields at their initial values, without the start-up: for tests.
+  struct Blank {};
+  explicit TSystem(Blank);
   ~TSystem();
   TSystem(const TSystem&) = delete;
   TSystem& operator=(const TSystem&) = delete;

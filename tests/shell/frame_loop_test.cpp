@@ -1,0 +1,143 @@
+// The real program, start to end, headless: fades, the global keys, the pause,
+// the close request and the files left behind.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <vector>
+
+#include "game/Game.h"
+#include "platform/Clock.h"
+#include "platform/Headless.h"
+#include "platform/Input.h"
+#include "shell/Globals.h"
+#include "shell/System.h"
+#include "shell/Timer.h"
+#include "tests/support/Harness.h"
+
+namespace {
+
+using harness::GameFolder;
+using harness::RunProgram;
+namespace vk = platform::vk;
+namespace script = platform::script;
+
+TEST(FrameLoopTest, TheSplashFadesInAfterFourTransparentFrames) {
+  GameFolder folder;
+  std::vector<float> fade;
+  const int code = RunProgram([&](int frame) {
+    fade.push_back(gSystem->fadeLevel);
+    if (frame == 40) script::RequestClose();
+  });
+  EXPECT_EQ(code, 0);
+  ASSERT_GE(fade.size(), 30u);
+  for (int i = 0; i < 5; ++i) EXPECT_FLOAT_EQ(fade[i], 1.0f) << "frame " << i + 1;
+  EXPECT_LT(fade[5], 1.0f);
+  // 25 frame units each way: frames of 17 ms are 1.02 units.
+  int framesToClear = 0;
+  while (fade[5 + framesToClear] > 0.0f) ++framesToClear;
+  EXPECT_EQ(framesToClear, 24);
+}
+
+TEST(FrameLoopTest, EscGoesToTheMainMenuAndFromThereQuits) {
+  GameFolder folder;
+  std::vector<int> screens;
+  const int code = RunProgram([&](int frame) {
+    screens.push_back(gSystem->screen);
+    if (frame == 40) gSystem->ChangeScreen(ScreenCredits);
+    if (frame == 100) script::KeyPress(vk::Escape);
+    if (frame == 160) script::KeyPress(vk::Escape);
+  });
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(screens[90], ScreenCredits);
+  EXPECT_EQ(screens[150], ScreenMainMenu);
+  EXPECT_LT(screens.size(), 240u) << "the second Esc quits";
+  EXPECT_TRUE(folder.Exists("options.dat"));
+}
+
+TEST(FrameLoopTest, EscIsIgnoredOnTheSplashAndWhileInputIsBlocked) {
+  GameFolder folder;
+  std::vector<int> screens;
+  RunProgram([&](int frame) {
+    screens.push_back(gSystem->screen);
+    if (frame == 30) script::KeyPress(vk::Escape);  // splash: not read, flushed later
+    if (frame == 60) gSystem->ChangeScreen(ScreenCredits);
+    if (frame == 120) {
+      gSystem->inputBlocked = 1;
+      script::KeyPress(vk::Escape);
+    }
+    if (frame == 200) script::RequestClose();  // dropped while blocked
+    if (frame == 230) gSystem->quit = 1;
+  });
+  EXPECT_EQ(screens[110], ScreenCredits);
+  EXPECT_EQ(screens[220], ScreenCredits);
+}
+
+TEST(FrameLoopTest, FTogglesTheFrameRateAndF12WritesAScreenshot) {
+  GameFolder folder;
+  std::vector<int> shown;
+  RunProgram([&](int frame) {
+    shown.push_back(gSystem->showFps);
+    if (frame == 40 || frame == 60) script::KeyPress(vk::F);
+    if (frame == 70) {
+      script::KeyPress(vk::F12);
+      script::KeyPress(vk::F12);  // several presses in one frame write one file
+    }
+    if (frame == 80) script::RequestClose();
+  });
+  EXPECT_EQ(shown[45], 1);
+  EXPECT_EQ(shown[65], 0);
+  int grabs = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind("grab", 0) == 0 && entry.path().extension() == ".jpg") ++grabs;
+  }
+  EXPECT_EQ(grabs, 1);
+}
+
+TEST(FrameLoopTest, PauseWaitsForAKeyAndLeavesThePausedTimeOut) {
+  GameFolder folder;
+  float factorAfterPause = 0;
+  script::SetWaitKeyAnswer(vk::Space);
+  RunProgram([&](int frame) {
+    if (frame == 30) {
+      gGame = std::make_unique<TGame>();
+      gSystem->ChangeScreen(ScreenGame);
+    }
+    if (frame == 100) script::KeyPress(vk::P);
+    // The pause screen's own present: a minute passes before the key comes.
+    if (frame == 101) platform::AdvanceClock(60000);
+    if (frame == 102) factorAfterPause = gTimer->frameFactor;
+    if (frame == 110) gSystem->quit = 1;
+  });
+  EXPECT_GT(factorAfterPause, 0.0f);
+  EXPECT_LT(factorAfterPause, 2.0f);
+}
+
+TEST(FrameLoopTest, TheCloseRequestQuitsAndWritesTheFiles) {
+  GameFolder folder;
+  folder.Remove("options.dat");
+  const int code = RunProgram([&](int frame) {
+    if (frame == 3) script::RequestClose();  // stored during the transparent frames
+  });
+  EXPECT_EQ(code, 0);
+  const std::string options = folder.Read("options.dat");
+  int lines = 0;
+  for (size_t at = options.find("\r\n"); at != std::string::npos; at = options.find("\r\n", at + 2)) {
+    ++lines;
+  }
+  EXPECT_EQ(lines, 31);
+  EXPECT_EQ(folder.Read("data.dat").size(), 965u);
+}
+
+using FrameLoopDeathTest = ::testing::Test;
+
+TEST(FrameLoopDeathTest, AMissingStyleBackgroundStopsTheStart) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  GameFolder folder;
+  folder.Remove("gfx/bg_tiger.jpg");
+  EXPECT_EXIT(RunProgram({}), ::testing::ExitedWithCode(255),
+              "ERROR: Missing data file\\(s\\). Please reinstall.");
+  EXPECT_FALSE(folder.Exists("options.dat.tmp"));
+}
+
+}  // namespace
