@@ -41,6 +41,8 @@ void ResumeChannel(int channel);
 void StopChannel(int channel);
 void SetChannelVolume(int channel, float volume);  // 0..1
 bool ChannelPlaying(int channel);
+// The volume last set on a channel, 0..1 in the mixer's steps of 1/128; 0 for no channel.
+float ChannelVolume(int channel);
 
 // A sound file decoded to 16-bit PCM: Ogg Vorbis through libvorbisfile stream
 // callbacks, or WAV.

@@ -1,0 +1,56 @@
+// Small WAV files and a started mixer for the sound tests. The dummy audio
+// driver mixes in real time, so the sounds here last long enough never to end
+// on their own during a test; a test that needs a sound to end stops its channel.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "platform/Audio.h"
+
+namespace soundtest {
+
+inline void PutLe(std::string& out, uint32_t v, int bytes) {
+  for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+}
+
+// A 16-bit PCM WAV of `frames` sample frames of a quiet saw tooth.
+inline std::string Wav(int frames, int rate = 8000, int channels = 1) {
+  const uint32_t data = static_cast<uint32_t>(frames * channels * 2);
+  std::string out = "RIFF";
+  PutLe(out, 36 + data, 4);
+  out += "WAVEfmt ";
+  PutLe(out, 16, 4);
+  PutLe(out, 1, 2);
+  PutLe(out, channels, 2);
+  PutLe(out, rate, 4);
+  PutLe(out, rate * channels * 2, 4);
+  PutLe(out, channels * 2, 2);
+  PutLe(out, 16, 2);
+  out += "data";
+  PutLe(out, data, 4);
+  for (int i = 0; i < frames * channels; ++i) PutLe(out, static_cast<uint32_t>((i % 64) * 16), 2);
+  return out;
+}
+
+// Long enough (20 s) to be still playing whenever a test looks.
+inline std::string LongWav() { return Wav(8000 * 20); }
+
+// Writes a file under a folder of this test program and returns its path.
+inline std::string WriteTemp(const std::string& name, const std::string& bytes) {
+  const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "kelvara-sound";
+  std::filesystem::create_directories(dir);
+  const std::filesystem::path path = dir / name;
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+  return path.string();
+}
+
+class AudioTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { ASSERT_TRUE(platform::StartAudio()); }
+};
+
+}  // namespace soundtest

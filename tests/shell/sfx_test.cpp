@@ -1,0 +1,224 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/Audio.h"
+#include "platform/Headless.h"
+#include "shell/Sfx.h"
+#include "tests/shell/SoundTestKit.h"
+#include "tests/support/Harness.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The converted sounds, in the order the first start unpacks them.
+const std::array<std::string, 7> kConverted = {"theme_loop", "game1", "game2", "end",
+                                               "fx_seng",    "fx_ko", "fx_transform"};
+
+uint32_t Le(const std::string& bytes, size_t at, int size) {
+  uint32_t v = 0;
+  for (int i = size - 1; i >= 0; --i) v = v << 8 | static_cast<uint8_t>(bytes[at + i]);
+  return v;
+}
+
+String Game(const std::string& path) { return platform::FromUtf8(path); }
+
+TEST(ConvertSoundToWavTest, WritesTheHeaderAndTheSamplesAsDecoded) {
+  struct Case {
+    int channels, rate, frames;
+  };
+  for (const Case c : {Case{1, 44100, 1000}, Case{2, 22050, 333}, Case{1, 44100, 0}}) {
+    const std::string source = soundtest::Wav(c.frames, c.rate, c.channels);
+    const std::string in = soundtest::WriteTemp("convert_in.wav", source);
+    const std::string out = soundtest::WriteTemp("convert_out.wav", "");
+    ASSERT_EQ(ConvertSoundToWav(Game(in), Game(out)), 1);
+    std::ifstream file(out, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(file), {}};
+    const uint32_t data = static_cast<uint32_t>(2 * c.channels * c.frames);
+    ASSERT_EQ(bytes.size(), 44 + data) << c.frames;
+    EXPECT_EQ(bytes.substr(0, 4), "RIFF");
+    EXPECT_EQ(Le(bytes, 4, 4), 36 + data);
+    EXPECT_EQ(bytes.substr(8, 8), "WAVEfmt ");
+    EXPECT_EQ(Le(bytes, 16, 4), 16u);
+    EXPECT_EQ(Le(bytes, 20, 2), 1u);
+    EXPECT_EQ(Le(bytes, 22, 2), static_cast<uint32_t>(c.channels));
+    EXPECT_EQ(Le(bytes, 24, 4), static_cast<uint32_t>(c.rate));
+    EXPECT_EQ(Le(bytes, 28, 4), static_cast<uint32_t>(c.rate * 2 * c.channels));
+    EXPECT_EQ(Le(bytes, 32, 2), static_cast<uint32_t>(2 * c.channels));
+    EXPECT_EQ(Le(bytes, 34, 2), 16u);
+    EXPECT_EQ(bytes.substr(36, 4), "data");
+    EXPECT_EQ(Le(bytes, 40, 4), data);
+    EXPECT_EQ(bytes.substr(44), source.substr(44)) << "samples changed on the way";
+  }
+}
+
+TEST(ConvertSoundToWavTest, WritesNothingWhenTheSourceDoesNotDecodeOrTheTargetCannotBeMade) {
+  const std::string missing = (fs::path(::testing::TempDir()) / "no_such.ogg").string();
+  const std::string garbage = soundtest::WriteTemp("garbage.ogg", "OggS but nothing more");
+  const std::string good = soundtest::WriteTemp("good.wav", soundtest::Wav(100));
+  const std::string target = (fs::path(::testing::TempDir()) / "never_written.wav").string();
+  fs::remove(target);
+  EXPECT_EQ(ConvertSoundToWav(Game(missing), Game(target)), 0);
+  EXPECT_EQ(ConvertSoundToWav(Game(garbage), Game(target)), 0);
+  EXPECT_FALSE(fs::exists(target));
+  const std::string noFolder = (fs::path(::testing::TempDir()) / "no_folder" / "x.wav").string();
+  EXPECT_EQ(ConvertSoundToWav(Game(good), Game(noFolder)), 0);
+}
+
+class SfxTest : public soundtest::AudioTest {
+ protected:
+  void SetUp() override {
+    harness::RegisterBuiltIns();
+    platform::script::Reset();
+    platform::script::OnPresent([this](int) { setupScreens.push_back(BeingUnpacked()); });
+  }
+  void TearDown() override { platform::script::Reset(); }
+
+  // Stands in for the shipped sounds with quick-to-convert ones of known length.
+  void ShipSmallSounds() {
+    for (const std::string& name : kConverted) {
+      folder.Remove("sfx/" + name + ".wav");
+      folder.Write("sfx/" + name + ".ogg", soundtest::LongWav());
+    }
+  }
+  // The first sound, in unpacking order, that has no WAV yet.
+  std::string BeingUnpacked() const {
+    for (const std::string& name : kConverted)
+      if (!folder.Exists("sfx/" + name + ".wav") || fs::file_size(folder.Path() / ("sfx/" + name + ".wav")) == 0)
+        return name;
+    return "?";
+  }
+  long long Size(const std::string& name) const {
+    return folder.Exists(name) ? static_cast<long long>(fs::file_size(folder.Path() / name)) : -1;
+  }
+
+  harness::GameFolder folder;
+  std::vector<std::string> setupScreens;
+};
+
+TEST_F(SfxTest, FirstStartUnpacksTheSevenSoundsInOrderAndTheSecondNone) {
+  ShipSmallSounds();
+  TSfx sfx;
+  sfx.LoadAll(0.5f, 0.75f, 0.25f);
+  EXPECT_EQ(setupScreens, std::vector<std::string>(kConverted.begin(), kConverted.end()));
+  for (const std::string& name : kConverted) {
+    EXPECT_FALSE(folder.Exists("sfx/" + name + ".ogg")) << name;
+    const std::string wav = folder.Read("sfx/" + name + ".wav");
+    ASSERT_GE(wav.size(), 44u) << name;
+    EXPECT_EQ(wav.size(), 44 + Le(wav, 40, 4)) << name;
+  }
+  EXPECT_FALSE(sfx.setupImage) << "the logo is dropped once loading is done";
+  ASSERT_EQ(sfx.music->Count(), 3);
+  EXPECT_EQ(sfx.music->tracks[1], u"sfx\\game1.wav");
+  EXPECT_FLOAT_EQ(sfx.music->GetVolume(), 0.5f);
+  EXPECT_FLOAT_EQ(sfx.effects->GetVolume(), 0.75f);
+  EXPECT_FLOAT_EQ(sfx.clicks->GetVolume(), 0.25f);
+  ASSERT_EQ(sfx.effects->Count(), 4);
+  ASSERT_EQ(sfx.clicks->Count(), 5);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(sfx.effects->sounds[i].id, i);
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(sfx.clicks->sounds[i].id, 4 + i);
+    EXPECT_TRUE(sfx.clicks->sounds[i].sound) << "embedded click " << 4 + i;
+  }
+  for (const TSoundFx& fx : sfx.effects->sounds) EXPECT_TRUE(fx.sound) << fx.id;
+
+  setupScreens.clear();
+  TSfx again;
+  again.LoadAll(0.5f, 0.75f, 0.25f);
+  EXPECT_TRUE(setupScreens.empty());
+}
+
+TEST_F(SfxTest, OnlyAnEmptyWavIsUnpackedAgain) {
+  ShipSmallSounds();
+  TSfx().LoadAll(0.5f, 0.5f, 0.5f);
+  folder.Write("sfx/fx_ko.wav", "");
+  folder.Write("sfx/fx_ko.ogg", soundtest::Wav(500));
+  folder.Write("sfx/game2.wav", "x");  // taken as it is, however short
+  folder.Write("sfx/game2.ogg", soundtest::Wav(500));
+  setupScreens.clear();
+  TSfx sfx;
+  sfx.LoadAll(0.5f, 0.5f, 0.5f);
+  EXPECT_EQ(setupScreens, std::vector<std::string>{"fx_ko"});
+  EXPECT_EQ(Size("sfx/fx_ko.wav"), 44 + 1000);
+  EXPECT_FALSE(folder.Exists("sfx/fx_ko.ogg"));
+  EXPECT_EQ(Size("sfx/game2.wav"), 1);
+  EXPECT_TRUE(folder.Exists("sfx/game2.ogg"));
+}
+
+TEST_F(SfxTest, ASoundThatCannotBeUnpackedKeepsItsOggAndStaysSilent) {
+  ShipSmallSounds();
+  folder.Remove("sfx/fx_seng.ogg");
+  folder.Write("sfx/fx_ko.ogg", "OggS, cut short");
+  folder.Remove("sfx/game1.ogg");
+  TSfx sfx;
+  sfx.LoadAll(0.5f, 0.5f, 0.5f);
+  EXPECT_EQ(setupScreens.size(), 7u);
+  EXPECT_TRUE(folder.Exists("sfx/fx_ko.ogg"));
+  for (const char* name : {"sfx/fx_seng.wav", "sfx/fx_ko.wav", "sfx/game1.wav"})
+    EXPECT_FALSE(folder.Exists(name)) << name;
+  EXPECT_FALSE(sfx.effects->sounds[1].sound);
+  EXPECT_FALSE(sfx.effects->sounds[2].sound);
+  EXPECT_TRUE(sfx.effects->sounds[3].sound);
+  sfx.effects->Play(2);
+  EXPECT_EQ(sfx.effects->IsPlaying(2), 0);
+  // The missing game track hands over to the next one.
+  sfx.music->PlayTrack(1, 1);
+  sfx.music->Update(0);
+  EXPECT_EQ(sfx.music->currentTrack, 2);
+  EXPECT_TRUE(platform::ChannelPlaying(sfx.music->channel));
+}
+
+TEST_F(SfxTest, TheEndJinglePlaysOnceWhenTheMusicHasFadedToAQuarter) {
+  ShipSmallSounds();
+  TSfx sfx;
+  sfx.LoadAll(0.5f, 0.5f, 0.5f);
+  sfx.music->PlayTrack(1, 1);
+  sfx.FadeOutForEnd();
+  EXPECT_EQ(sfx.endPending, 1);
+  for (int frame = 1; frame < 10; ++frame) {
+    sfx.Update();
+    ASSERT_EQ(sfx.effects->IsPlaying(0), 0) << "too early, volume " << sfx.music->GetVolume();
+  }
+  sfx.Update();
+  EXPECT_LE(sfx.music->GetVolume(), 0.25f);
+  EXPECT_EQ(sfx.effects->IsPlaying(0), 1);
+  EXPECT_EQ(sfx.endPending, 0);
+  platform::StopChannel(sfx.effects->sounds[0].channel);
+  for (int frame = 0; frame < 30; ++frame) sfx.Update();
+  EXPECT_EQ(sfx.effects->IsPlaying(0), 0) << "played a second time";
+  EXPECT_EQ(sfx.music->paused, 1) << "the faded game track pauses";
+}
+
+TEST_F(SfxTest, WithTheMusicOffTheJinglePlaysAtTheFirstUpdate) {
+  ShipSmallSounds();
+  TSfx sfx;
+  sfx.LoadAll(0.0f, 0.5f, 0.5f);
+  sfx.FadeOutForEnd();
+  sfx.Update();
+  EXPECT_EQ(sfx.effects->IsPlaying(0), 1);
+  EXPECT_EQ(sfx.endPending, 0);
+}
+
+// The installation's own Ogg Vorbis sounds, when the asset generator has made them.
+TEST_F(SfxTest, TheShippedOggSoundsUnpackToWavsOfTheStatedSize) {
+  for (const std::string& name : kConverted)
+    if (!folder.Exists("sfx/" + name + ".ogg")) GTEST_SKIP() << "no shipped sfx/" << name << ".ogg";
+  TSfx sfx;
+  sfx.LoadAll(0.5f, 0.5f, 0.5f);
+  EXPECT_EQ(setupScreens, std::vector<std::string>(kConverted.begin(), kConverted.end()));
+  for (const std::string& name : kConverted) {
+    EXPECT_FALSE(folder.Exists("sfx/" + name + ".ogg")) << name;
+    const std::string wav = folder.Read("sfx/" + name + ".wav");
+    ASSERT_GT(wav.size(), 44u) << name;
+    EXPECT_EQ(wav.size(), 44 + Le(wav, 40, 4)) << name;
+    EXPECT_EQ(Le(wav, 34, 2), 16u) << name;
+  }
+  for (const TSoundFx& fx : sfx.effects->sounds) EXPECT_TRUE(fx.sound) << fx.id;
+}
+
+}  // namespace
