@@ -1,0 +1,23 @@
+// PNG and JPEG to and from RGBA pixels.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace platform::detail {
+
+struct DecodedImage {
+  int width = 0, height = 0;
+  bool hasAlpha = false;
+  std::vector<uint8_t> rgba;
+};
+
+// PNG or JPEG, told apart by the file's signature; none for anything else or a damaged file.
+std::optional<DecodedImage> DecodeImage(std::span<const uint8_t> bytes);
+// Baseline JPEG of RGBA pixels (alpha dropped) at quality 1..100.
+std::optional<std::vector<uint8_t>> EncodeJpeg(const uint8_t* rgba, int width, int height, int quality);
+// An RGBA PNG (for tests and tools that need a file).
+std::optional<std::vector<uint8_t>> EncodePng(const uint8_t* rgba, int width, int height, bool alpha);
+
+}  // namespace platform::detail
