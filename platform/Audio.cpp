@@ -1,0 +1,134 @@
+#include "platform/Audio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "platform/Files.h"
+
+namespace platform {
+
+namespace {
+
+constexpr int kRate = 44100;
+constexpr int kChunkSize = 1024;
+constexpr int kInitialChannels = 32;
+
+bool gStarted = false;
+int gAllocatedChannels = 0;
+int gNextChannel = 0;
+
+bool OpenMixer() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  if (Mix_OpenAudio(kRate, AUDIO_S16SYS, 2, kChunkSize) == 0) return true;
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  return false;
+}
+
+bool ValidChannel(int channel) { return gStarted && channel >= 0 && channel < gAllocatedChannels; }
+
+Mix_Chunk* AsChunk(void* chunk) { return static_cast<Mix_Chunk*>(chunk); }
+
+}  // namespace
+
+bool StartAudio() {
+  if (gStarted) return true;
+  if (!OpenMixer()) {
+    // No sound card, or none that can be opened: play to nowhere instead, so
+    // that the game runs silent rather than not at all.
+    std::fprintf(stderr, "Audio device unavailable (%s); running silent.\n", SDL_GetError());
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    if (!OpenMixer()) return false;
+  }
+  gStarted = true;
+  gAllocatedChannels = std::max(kInitialChannels, gNextChannel);
+  Mix_AllocateChannels(gAllocatedChannels);
+  Mix_ReserveChannels(gNextChannel);
+  return true;
+}
+
+void StopAudio() {
+  if (!gStarted) return;
+  Mix_HaltChannel(-1);
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  gStarted = false;
+  gAllocatedChannels = 0;
+}
+
+bool AudioStarted() { return gStarted; }
+
+Sound::~Sound() {
+  if (chunk_) Mix_FreeChunk(AsChunk(chunk_));
+}
+
+std::shared_ptr<Sound> Sound::Load(std::string_view gamePath, bool loop) {
+  // Embedded names are served from memory by the same reader.
+  const std::optional<Bytes> bytes = ReadFileBytes(gamePath);
+  if (!bytes) return nullptr;
+  return FromMemory(*bytes, loop);
+}
+
+std::shared_ptr<Sound> Sound::FromMemory(std::span<const uint8_t> bytes, bool loop) {
+  // The mixer converts to the device's format when loading, so it must be open.
+  if (!gStarted || bytes.empty()) return nullptr;
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  if (!rw) return nullptr;
+  Mix_Chunk* chunk = Mix_LoadWAV_RW(rw, 1);
+  if (!chunk) return nullptr;
+  std::shared_ptr<Sound> sound(new Sound());
+  sound->chunk_ = chunk;
+  sound->loop_ = loop;
+  return sound;
+}
+
+int AllocChannel() {
+  const int channel = gNextChannel++;
+  if (gStarted) {
+    if (gNextChannel > gAllocatedChannels) {
+      gAllocatedChannels = std::max(gAllocatedChannels * 2, gNextChannel);
+      Mix_AllocateChannels(gAllocatedChannels);
+    }
+    // Reserved channels are never picked for sounds played "on any channel".
+    Mix_ReserveChannels(gNextChannel);
+  }
+  return channel;
+}
+
+void PlayOnChannel(const Sound& sound, int channel) {
+  if (!ValidChannel(channel) || !sound.Chunk()) return;
+  Mix_PlayChannel(channel, AsChunk(sound.Chunk()), sound.Loops() ? -1 : 0);
+}
+
+void PauseChannel(int channel) {
+  if (ValidChannel(channel)) Mix_Pause(channel);
+}
+
+void ResumeChannel(int channel) {
+  if (ValidChannel(channel)) Mix_Resume(channel);
+}
+
+void StopChannel(int channel) {
+  if (ValidChannel(channel)) Mix_HaltChannel(channel);
+}
+
+void SetChannelVolume(int channel, float volume) {
+  if (!ValidChannel(channel)) return;
+  const float v = std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
+  Mix_Volume(channel, static_cast<int>(std::lround(v * MIX_MAX_VOLUME)));
+}
+
+float ChannelVolume(int channel) {
+  if (!ValidChannel(channel)) return 0.0f;
+  return static_cast<float>(Mix_Volume(channel, -1)) / MIX_MAX_VOLUME;
+}
+
+bool ChannelPlaying(int channel) {
+  // A paused channel still holds its sound: it counts as playing.
+  return ValidChannel(channel) && Mix_Playing(channel) != 0;
+}
+
+}  // namespace platform

@@ -1,0 +1,241 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <vorbis/vorbisenc.h>
+
+#include <cmath>
+#include <random>
+
+#include "platform/Audio.h"
+#include "platform/Files.h"
+#include "tests/support/Harness.h"
+
+namespace platform {
+namespace {
+
+// A 16-bit PCM WAV file, the way the first-run conversion writes them.
+Bytes MakeWav(int channels, int rate, const std::vector<int16_t>& samples, int bits = 16) {
+  ByteWriter w;
+  auto u32 = [&w](uint32_t v) {
+    for (int i = 0; i < 4; ++i) w.WriteByte(static_cast<uint8_t>(v >> (8 * i)));
+  };
+  auto u16 = [&w](uint16_t v) {
+    w.WriteByte(static_cast<uint8_t>(v));
+    w.WriteByte(static_cast<uint8_t>(v >> 8));
+  };
+  const uint32_t dataSize = static_cast<uint32_t>(samples.size() * bits / 8);
+  w.WriteBytes("RIFF");
+  u32(36 + dataSize);
+  w.WriteBytes("WAVEfmt ");
+  u32(16);
+  u16(1);
+  u16(static_cast<uint16_t>(channels));
+  u32(static_cast<uint32_t>(rate));
+  u32(static_cast<uint32_t>(rate * channels * bits / 8));
+  u16(static_cast<uint16_t>(channels * bits / 8));
+  u16(static_cast<uint16_t>(bits));
+  w.WriteBytes("data");
+  u32(dataSize);
+  for (int16_t s : samples) {
+    if (bits == 8) {
+      w.WriteByte(static_cast<uint8_t>((s >> 8) + 128));
+    } else {
+      u16(static_cast<uint16_t>(s));
+    }
+  }
+  return w.Data();
+}
+
+std::vector<int16_t> Tone(int frames, int channels) {
+  std::vector<int16_t> samples;
+  for (int i = 0; i < frames; ++i) {
+    for (int c = 0; c < channels; ++c) {
+      samples.push_back(static_cast<int16_t>(8000 * std::sin(i * 0.05 * (c + 1))));
+    }
+  }
+  return samples;
+}
+
+// An Ogg Vorbis file of `frames` sample frames of a tone.
+Bytes MakeOgg(int channels, int rate, int frames) {
+  vorbis_info info;
+  vorbis_info_init(&info);
+  EXPECT_EQ(vorbis_encode_init_vbr(&info, channels, rate, 0.1f), 0);
+  vorbis_comment comment;
+  vorbis_comment_init(&comment);
+  vorbis_dsp_state dsp;
+  vorbis_analysis_init(&dsp, &info);
+  vorbis_block block;
+  vorbis_block_init(&dsp, &block);
+  ogg_stream_state stream;
+  ogg_stream_init(&stream, 1);
+  Bytes out;
+  ogg_page page;
+  auto append = [&out, &page] {
+    out.insert(out.end(), page.header, page.header + page.header_len);
+    out.insert(out.end(), page.body, page.body + page.body_len);
+  };
+  ogg_packet header, commentHeader, codeHeader;
+  vorbis_analysis_headerout(&dsp, &comment, &header, &commentHeader, &codeHeader);
+  ogg_stream_packetin(&stream, &header);
+  ogg_stream_packetin(&stream, &commentHeader);
+  ogg_stream_packetin(&stream, &codeHeader);
+  while (ogg_stream_flush(&stream, &page)) append();
+
+  const std::vector<int16_t> samples = Tone(frames, channels);
+  for (int done = 0; done <= frames;) {
+    const int n = std::min(1024, frames - done);
+    if (n > 0) {
+      float** buffer = vorbis_analysis_buffer(&dsp, n);
+      for (int i = 0; i < n; ++i) {
+        for (int c = 0; c < channels; ++c) buffer[c][i] = samples[(done + i) * channels + c] / 32768.0f;
+      }
+    }
+    vorbis_analysis_wrote(&dsp, n);  // 0 marks the end of the stream
+    done += n > 0 ? n : 1;
+    while (vorbis_analysis_blockout(&dsp, &block) == 1) {
+      vorbis_analysis(&block, nullptr);
+      vorbis_bitrate_addblock(&block);
+      ogg_packet packet;
+      while (vorbis_bitrate_flushpacket(&dsp, &packet)) {
+        ogg_stream_packetin(&stream, &packet);
+        while (ogg_stream_pageout(&stream, &page)) append();
+      }
+    }
+  }
+  while (ogg_stream_flush(&stream, &page)) append();
+  ogg_stream_clear(&stream);
+  vorbis_block_clear(&block);
+  vorbis_dsp_clear(&dsp);
+  vorbis_comment_clear(&comment);
+  vorbis_info_clear(&info);
+  return out;
+}
+
+std::string AsText(const Bytes& b) { return std::string(b.begin(), b.end()); }
+
+class AudioTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { ASSERT_TRUE(StartAudio()); }
+  static void TearDownTestSuite() { StopAudio(); }
+  harness::GameFolder folder{harness::GameFolder::Start::Empty, false};
+};
+
+TEST_F(AudioTest, ASoundPlaysOnItsOwnChannel) {
+  ASSERT_TRUE(AudioStarted());
+  const SoundPtr sound = Sound::FromMemory(MakeWav(1, 44100, Tone(44100, 1)), false);
+  ASSERT_TRUE(sound);
+  EXPECT_FALSE(sound->Loops());
+  const int channel = AllocChannel();
+  EXPECT_EQ(AllocChannel(), channel + 1);  // consecutive reserved channels
+  EXPECT_FALSE(ChannelPlaying(channel));
+
+  const std::pair<float, float> volumes[] = {{0.5f, 0.5f}, {2.0f, 1.0f}, {-1.0f, 0.0f}, {NAN, 0.0f}, {0.25f, 0.25f}};
+  for (const auto& [set, kept] : volumes) {
+    SetChannelVolume(channel, set);
+    EXPECT_EQ(ChannelVolume(channel), kept) << set;
+  }
+  PlayOnChannel(*sound, channel);
+  EXPECT_TRUE(ChannelPlaying(channel));
+  PauseChannel(channel);
+  EXPECT_TRUE(ChannelPlaying(channel));  // a paused channel still holds its sound
+  ResumeChannel(channel);
+  StopChannel(channel);
+  EXPECT_FALSE(ChannelPlaying(channel));
+}
+
+TEST_F(AudioTest, ALoopingSoundKeepsPlayingPastItsEnd) {
+  const SoundPtr blip = Sound::FromMemory(MakeWav(1, 44100, Tone(441, 1)), true);  // 10 ms
+  ASSERT_TRUE(blip);
+  EXPECT_TRUE(blip->Loops());
+  const int channel = AllocChannel();
+  PlayOnChannel(*blip, channel);
+  SDL_Delay(150);
+  EXPECT_TRUE(ChannelPlaying(channel));
+  StopChannel(channel);
+}
+
+TEST_F(AudioTest, SoundsLoadFromFilesAndEmbeddedNames) {
+  folder.Write("tone.wav", AsText(MakeWav(2, 22050, Tone(1000, 2))));
+  EXPECT_TRUE(Sound::Load("TONE.WAV", false));
+  static const Bytes kClick = MakeWav(1, 44100, Tone(100, 1));
+  RegisterEmbeddedFile("_include\\click_test.wav", kClick);
+  EXPECT_TRUE(Sound::Load("incbin::_include\\click_test.wav", false));
+  EXPECT_FALSE(Sound::Load("missing.wav", false));
+}
+
+TEST_F(AudioTest, BadBytesLoadNoSoundAndPlayingNoneIsHarmless) {
+  std::mt19937 random(5);
+  Bytes garbage(4000);
+  for (auto& b : garbage) b = static_cast<uint8_t>(random());
+  EXPECT_FALSE(Sound::FromMemory(garbage, false));
+  EXPECT_FALSE(Sound::FromMemory({}, false));
+  Bytes cut = MakeWav(1, 44100, Tone(100, 1));
+  cut.resize(30);
+  EXPECT_FALSE(Sound::FromMemory(cut, false));
+
+  // Channel commands on channels never handed out are ignored.
+  StopChannel(-1);
+  PauseChannel(100000);
+  SetChannelVolume(100000, 1);
+  EXPECT_FALSE(ChannelPlaying(100000));
+  EXPECT_EQ(ChannelVolume(100000), 0.0f);
+}
+
+TEST_F(AudioTest, OggVorbisDecodesToTheEncodedSampleCount) {
+  const struct {
+    int channels, rate, frames;
+  } cases[] = {{1, 44100, 4410}, {2, 22050, 1000}, {1, 44100, 50000}};
+  for (const auto& c : cases) {
+    folder.Write("sound.ogg", AsText(MakeOgg(c.channels, c.rate, c.frames)));
+    const auto pcm = DecodeSoundFile("SOUND.OGG");
+    ASSERT_TRUE(pcm) << c.frames;
+    EXPECT_EQ(pcm->channels, c.channels);
+    EXPECT_EQ(pcm->rate, c.rate);
+    EXPECT_EQ(pcm->samples.size(), static_cast<size_t>(c.frames * c.channels));
+  }
+}
+
+TEST_F(AudioTest, WavDecodesSampleForSample) {
+  const std::vector<int16_t> samples = {0, 1000, -1000, 32767, -32768, 5};
+  folder.Write("a.wav", AsText(MakeWav(2, 44100, samples)));
+  auto pcm = DecodeSoundFile("a.wav");
+  ASSERT_TRUE(pcm);
+  EXPECT_EQ(pcm->channels, 2);
+  EXPECT_EQ(pcm->rate, 44100);
+  EXPECT_EQ(pcm->samples, samples);
+
+  folder.Write("b.wav", AsText(MakeWav(1, 8000, {0, 256, -256, -32768}, 8)));
+  pcm = DecodeSoundFile("b.wav");
+  ASSERT_TRUE(pcm);
+  EXPECT_EQ(pcm->samples, (std::vector<int16_t>{0, 256, -256, -32768}));
+}
+
+TEST_F(AudioTest, UndecodableFilesGiveNone) {
+  std::mt19937 random(11);
+  Bytes noise(5000);
+  for (auto& b : noise) b = static_cast<uint8_t>(random());
+  const Bytes ogg = MakeOgg(1, 44100, 4410);
+  const std::string wavHeader = AsText(MakeWav(1, 44100, {})).substr(0, 20);
+  const std::pair<const char*, std::string> files[] = {
+      {"empty.ogg", ""},
+      {"noise.ogg", AsText(noise)},
+      {"fake.ogg", "OggS" + AsText(noise)},
+      {"head.ogg", AsText(ogg).substr(0, 60)},
+      {"riff.wav", wavHeader},
+      {"float.wav", AsText(MakeWav(1, 44100, {1, 2}, 32))},
+  };
+  for (const auto& [name, bytes] : files) {
+    folder.Write(name, bytes);
+    EXPECT_FALSE(DecodeSoundFile(name)) << name;
+  }
+  EXPECT_FALSE(DecodeSoundFile("missing.ogg"));
+
+  // A file cut in the middle gives no more than it holds, and no crash.
+  folder.Write("half.ogg", AsText(ogg).substr(0, ogg.size() / 2));
+  if (const auto half = DecodeSoundFile("half.ogg")) {
+    EXPECT_LT(half->samples.size(), 4410u);
+  }
+}
+
+}  // namespace
+}  // namespace platform
