@@ -7,8 +7,12 @@
 #include <vector>
 
 #include "platform/Audio.h"
+#include "platform/Graphics.h"
 #include "platform/Headless.h"
+#include "shell/GameText.h"
+#include "shell/Globals.h"
 #include "shell/Sfx.h"
+#include "shell/System.h"
 #include "tests/shell/SoundTestKit.h"
 #include "tests/support/Harness.h"
 
@@ -219,6 +223,90 @@ TEST_F(SfxTest, TheShippedOggSoundsUnpackToWavsOfTheStatedSize) {
     EXPECT_EQ(Le(wav, 34, 2), 16u) << name;
   }
   for (const TSoundFx& fx : sfx.effects->sounds) EXPECT_TRUE(fx.sound) << fx.id;
+}
+
+// Pixels of a rectangle of the frame being presented that pass a test.
+template <typename Test>
+int CountPixels(int x, int y, int w, int h, Test test) {
+  const std::vector<uint8_t> rgba = platform::ReadPixels(x, y, w, h);
+  int count = 0;
+  for (size_t i = 0; i + 3 < rgba.size(); i += 4) count += test(rgba[i], rgba[i + 1], rgba[i + 2]);
+  return count;
+}
+
+TEST_F(SfxTest, TheSetUpScreenShowsTheLogoAndTheTwoLabelsOnBlack) {
+  ASSERT_TRUE(platform::StartGraphics());
+  ASSERT_TRUE(platform::OpenDisplay(platform::kSceneWidth, platform::kSceneHeight, 0, 60));
+  fs::create_directories(folder.Path() / "gfx");
+  std::vector<uint8_t> orange;
+  for (int i = 0; i < 300 * 150; ++i) orange.insert(orange.end(), {240, 140, 20, 255});
+  ASSERT_TRUE(platform::SaveJpeg("gfx/logo_kelvara.jpg", orange, 300, 150, 90));
+  gGameText = std::make_unique<TGameText>();
+  folder.Write("sfx/fx_ko.ogg", soundtest::Wav(100));
+  folder.Remove("sfx/fx_ko.wav");
+  auto white = [](int r, int g, int b) { return r > 200 && g > 200 && b > 200; };
+  auto logo = [](int r, int g, int b) { return r > 200 && g > 100 && g < 180 && b < 60; };
+  auto lit = [](int r, int g, int b) { return r + g + b > 30; };
+  int frames = 0, logoInPlace = 0, logoOutside = 0, titleWhite = 0, nameWhite = 0, corners = 0;
+  platform::script::OnPresent([&](int) {
+    ++frames;
+    logoInPlace = CountPixels(372, 269, 280, 130, logo);  // centred on (512, 334)
+    logoOutside = CountPixels(0, 0, 1024, 250, logo) + CountPixels(0, 420, 1024, 100, logo);
+    titleWhite = CountPixels(262, 590, 500, 40, white);
+    nameWhite = CountPixels(262, 640, 500, 35, white);
+    corners = CountPixels(0, 700, 200, 68, lit) + CountPixels(824, 700, 200, 68, lit);
+  });
+  TSfx sfx;
+  sfx.EnsureUnpacked(u"fx_ko");
+  gGameText.reset();
+  platform::CloseDisplay();
+  EXPECT_EQ(frames, 1);
+  EXPECT_GT(logoInPlace, 280 * 130 * 9 / 10);
+  EXPECT_EQ(logoOutside, 0);
+  EXPECT_GT(titleWhite, 100);
+  EXPECT_GT(nameWhite, 100);
+  EXPECT_EQ(corners, 0);
+  EXPECT_TRUE(sfx.setupImage) << "kept for the next sound until loading is done";
+  EXPECT_GT(Size("sfx/fx_ko.wav"), 44);
+}
+
+// The whole program, twice, from a fresh copy of the installation.
+TEST(SfxStartTest, TheFirstStartShowsTheSetUpScreenForEachShippedSoundAndTheSecondNone) {
+  harness::GameFolder folder;
+  for (const std::string& name : kConverted)
+    if (!folder.Exists("sfx/" + name + ".ogg")) GTEST_SKIP() << "no shipped sfx/" << name << ".ogg";
+  // Without the images the program cannot start at all.
+  if (!folder.Exists("gfx/logo_kelvara.jpg")) GTEST_SKIP() << "no shipped images";
+  int setupFrames = 0, labelled = 0, logoShown = 0, blackBorder = 0;
+  auto white = [](int r, int g, int b) { return r > 200 && g > 200 && b > 200; };
+  auto lit = [](int r, int g, int b) { return r + g + b > 60; };
+  harness::RunProgram([&](int frame) {
+    if (gSystem) {  // the application object exists once loading is done
+      if (frame > setupFrames + 10) gSystem->quit = 1;
+      return;
+    }
+    ++setupFrames;
+    labelled += CountPixels(312, 585, 400, 30, white) > 50 && CountPixels(312, 640, 400, 25, white) > 50;
+    logoShown += CountPixels(312, 234, 400, 200, lit) > 1000;
+    blackBorder += CountPixels(0, 0, 1024, 40, lit) == 0;
+  });
+  EXPECT_EQ(setupFrames, 7);
+  EXPECT_EQ(labelled, 7) << "both labels on every set-up frame";
+  EXPECT_EQ(blackBorder, 7);
+  EXPECT_EQ(logoShown, 7);
+  for (const std::string& name : kConverted) {
+    EXPECT_FALSE(folder.Exists("sfx/" + name + ".ogg")) << name;
+    const std::string wav = folder.Read("sfx/" + name + ".wav");
+    ASSERT_GT(wav.size(), 44u) << name;
+    EXPECT_EQ(wav.size(), 44 + Le(wav, 40, 4)) << name;
+  }
+
+  setupFrames = 0;
+  harness::RunProgram([&](int frame) {
+    if (!gSystem) ++setupFrames;
+    else if (frame > 10) gSystem->quit = 1;
+  });
+  EXPECT_EQ(setupFrames, 0);
 }
 
 }  // namespace
