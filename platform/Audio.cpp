@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 #include "platform/Files.h"
 
@@ -19,7 +20,9 @@ constexpr int kInitialChannels = 32;
 
 bool gStarted = false;
 int gAllocatedChannels = 0;
-int gNextChannel = 0;
+// Every channel handed out, with the volume last set on it in mixer steps: a
+// volume set before the device opens (or after it reopens) still applies.
+std::vector<int> gChannelVolumes;
 
 bool OpenMixer() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
@@ -28,7 +31,9 @@ bool OpenMixer() {
   return false;
 }
 
-bool ValidChannel(int channel) { return gStarted && channel >= 0 && channel < gAllocatedChannels; }
+bool HandedOut(int channel) { return channel >= 0 && channel < static_cast<int>(gChannelVolumes.size()); }
+bool ValidChannel(int channel) { return gStarted && HandedOut(channel); }
+int ReservedCount() { return static_cast<int>(gChannelVolumes.size()); }
 
 Mix_Chunk* AsChunk(void* chunk) { return static_cast<Mix_Chunk*>(chunk); }
 
@@ -44,9 +49,10 @@ bool StartAudio() {
     if (!OpenMixer()) return false;
   }
   gStarted = true;
-  gAllocatedChannels = std::max(kInitialChannels, gNextChannel);
+  gAllocatedChannels = std::max(kInitialChannels, ReservedCount());
   Mix_AllocateChannels(gAllocatedChannels);
-  Mix_ReserveChannels(gNextChannel);
+  Mix_ReserveChannels(ReservedCount());
+  for (int channel = 0; channel < ReservedCount(); ++channel) Mix_Volume(channel, gChannelVolumes[channel]);
   return true;
 }
 
@@ -86,14 +92,16 @@ std::shared_ptr<Sound> Sound::FromMemory(std::span<const uint8_t> bytes, bool lo
 }
 
 int AllocChannel() {
-  const int channel = gNextChannel++;
+  const int channel = ReservedCount();
+  gChannelVolumes.push_back(MIX_MAX_VOLUME);
   if (gStarted) {
-    if (gNextChannel > gAllocatedChannels) {
-      gAllocatedChannels = std::max(gAllocatedChannels * 2, gNextChannel);
+    if (ReservedCount() > gAllocatedChannels) {
+      gAllocatedChannels = std::max(gAllocatedChannels * 2, ReservedCount());
       Mix_AllocateChannels(gAllocatedChannels);
     }
     // Reserved channels are never picked for sounds played "on any channel".
-    Mix_ReserveChannels(gNextChannel);
+    Mix_ReserveChannels(ReservedCount());
+    Mix_Volume(channel, MIX_MAX_VOLUME);
   }
   return channel;
 }
@@ -116,14 +124,15 @@ void StopChannel(int channel) {
 }
 
 void SetChannelVolume(int channel, float volume) {
-  if (!ValidChannel(channel)) return;
+  if (!HandedOut(channel)) return;
   const float v = std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
-  Mix_Volume(channel, static_cast<int>(std::lround(v * MIX_MAX_VOLUME)));
+  gChannelVolumes[channel] = static_cast<int>(std::lround(v * MIX_MAX_VOLUME));
+  if (gStarted) Mix_Volume(channel, gChannelVolumes[channel]);
 }
 
 float ChannelVolume(int channel) {
-  if (!ValidChannel(channel)) return 0.0f;
-  return static_cast<float>(Mix_Volume(channel, -1)) / MIX_MAX_VOLUME;
+  if (!HandedOut(channel)) return 0.0f;
+  return static_cast<float>(gChannelVolumes[channel]) / MIX_MAX_VOLUME;
 }
 
 bool ChannelPlaying(int channel) {

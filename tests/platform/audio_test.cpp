@@ -1,11 +1,12 @@
 #include <SDL.h>
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
-#include <vorbis/vorbisenc.h>
 
 #include <cmath>
 #include <random>
 
 #include "platform/Audio.h"
+#include "assetgen/Synth.h"
 #include "platform/Files.h"
 #include "tests/support/Harness.h"
 
@@ -55,60 +56,17 @@ std::vector<int16_t> Tone(int frames, int channels) {
   return samples;
 }
 
-// An Ogg Vorbis file of `frames` sample frames of a tone.
-Bytes MakeOgg(int channels, int rate, int frames) {
-  vorbis_info info;
-  vorbis_info_init(&info);
-  EXPECT_EQ(vorbis_encode_init_vbr(&info, channels, rate, 0.1f), 0);
-  vorbis_comment comment;
-  vorbis_comment_init(&comment);
-  vorbis_dsp_state dsp;
-  vorbis_analysis_init(&dsp, &info);
-  vorbis_block block;
-  vorbis_block_init(&dsp, &block);
-  ogg_stream_state stream;
-  ogg_stream_init(&stream, 1);
-  Bytes out;
-  ogg_page page;
-  auto append = [&out, &page] {
-    out.insert(out.end(), page.header, page.header + page.header_len);
-    out.insert(out.end(), page.body, page.body + page.body_len);
-  };
-  ogg_packet header, commentHeader, codeHeader;
-  vorbis_analysis_headerout(&dsp, &comment, &header, &commentHeader, &codeHeader);
-  ogg_stream_packetin(&stream, &header);
-  ogg_stream_packetin(&stream, &commentHeader);
-  ogg_stream_packetin(&stream, &codeHeader);
-  while (ogg_stream_flush(&stream, &page)) append();
-
+// The installation's own Ogg Vorbis encoder makes the test sounds, so these
+// tests also vouch that what the generator ships decodes here.
+Bytes MakeOgg(int channels, int frames) {
   const std::vector<int16_t> samples = Tone(frames, channels);
-  for (int done = 0; done <= frames;) {
-    const int n = std::min(1024, frames - done);
-    if (n > 0) {
-      float** buffer = vorbis_analysis_buffer(&dsp, n);
-      for (int i = 0; i < n; ++i) {
-        for (int c = 0; c < channels; ++c) buffer[c][i] = samples[(done + i) * channels + c] / 32768.0f;
-      }
-    }
-    vorbis_analysis_wrote(&dsp, n);  // 0 marks the end of the stream
-    done += n > 0 ? n : 1;
-    while (vorbis_analysis_blockout(&dsp, &block) == 1) {
-      vorbis_analysis(&block, nullptr);
-      vorbis_bitrate_addblock(&block);
-      ogg_packet packet;
-      while (vorbis_bitrate_flushpacket(&dsp, &packet)) {
-        ogg_stream_packetin(&stream, &packet);
-        while (ogg_stream_pageout(&stream, &page)) append();
-      }
-    }
+  assetgen::Stereo stereo(static_cast<size_t>(frames));
+  assetgen::Mono mono(static_cast<size_t>(frames));
+  for (int i = 0; i < frames; ++i) {
+    mono[i] = stereo.left[i] = samples[i * channels] / 32768.0f;
+    stereo.right[i] = samples[i * channels + channels - 1] / 32768.0f;
   }
-  while (ogg_stream_flush(&stream, &page)) append();
-  ogg_stream_clear(&stream);
-  vorbis_block_clear(&block);
-  vorbis_dsp_clear(&dsp);
-  vorbis_comment_clear(&comment);
-  vorbis_info_clear(&info);
-  return out;
+  return channels == 1 ? assetgen::EncodeOgg(mono, 0.1f, 7) : assetgen::EncodeOgg(stereo, 0.1f, 7);
 }
 
 std::string AsText(const Bytes& b) { return std::string(b.begin(), b.end()); }
@@ -141,6 +99,23 @@ TEST_F(AudioTest, ASoundPlaysOnItsOwnChannel) {
   ResumeChannel(channel);
   StopChannel(channel);
   EXPECT_FALSE(ChannelPlaying(channel));
+}
+
+TEST_F(AudioTest, ChannelsAndVolumesSurviveReopeningTheDevice) {
+  StopAudio();
+  EXPECT_FALSE(AudioStarted());
+  const int early = AllocChannel();
+  SetChannelVolume(early, 0.25f);
+  ASSERT_TRUE(StartAudio());
+  EXPECT_EQ(Mix_Volume(early, -1), MIX_MAX_VOLUME / 4);
+  EXPECT_EQ(ChannelVolume(early), 0.25f);
+
+  // Channels handed out are kept back from "any free channel" plays.
+  const SoundPtr sound = Sound::FromMemory(MakeWav(1, 44100, Tone(44100, 1)), false);
+  ASSERT_TRUE(sound);
+  const int any = Mix_PlayChannel(-1, static_cast<Mix_Chunk*>(sound->Chunk()), 0);
+  EXPECT_GT(any, early);
+  Mix_HaltChannel(any);
 }
 
 TEST_F(AudioTest, ALoopingSoundKeepsPlayingPastItsEnd) {
@@ -183,14 +158,14 @@ TEST_F(AudioTest, BadBytesLoadNoSoundAndPlayingNoneIsHarmless) {
 
 TEST_F(AudioTest, OggVorbisDecodesToTheEncodedSampleCount) {
   const struct {
-    int channels, rate, frames;
-  } cases[] = {{1, 44100, 4410}, {2, 22050, 1000}, {1, 44100, 50000}};
+    int channels, frames;
+  } cases[] = {{1, 4410}, {2, 1000}, {1, 50000}};
   for (const auto& c : cases) {
-    folder.Write("sound.ogg", AsText(MakeOgg(c.channels, c.rate, c.frames)));
+    folder.Write("sound.ogg", AsText(MakeOgg(c.channels, c.frames)));
     const auto pcm = DecodeSoundFile("SOUND.OGG");
     ASSERT_TRUE(pcm) << c.frames;
     EXPECT_EQ(pcm->channels, c.channels);
-    EXPECT_EQ(pcm->rate, c.rate);
+    EXPECT_EQ(pcm->rate, 44100);
     EXPECT_EQ(pcm->samples.size(), static_cast<size_t>(c.frames * c.channels));
   }
 }
@@ -214,7 +189,7 @@ TEST_F(AudioTest, UndecodableFilesGiveNone) {
   std::mt19937 random(11);
   Bytes noise(5000);
   for (auto& b : noise) b = static_cast<uint8_t>(random());
-  const Bytes ogg = MakeOgg(1, 44100, 4410);
+  const Bytes ogg = MakeOgg(1, 4410);
   const std::string wavHeader = AsText(MakeWav(1, 44100, {})).substr(0, 20);
   const std::pair<const char*, std::string> files[] = {
       {"empty.ogg", ""},
