@@ -49,6 +49,7 @@ void TMusic::Take(const String& path) {
   current_.reset();
   current_ = platform::Sound::Load(platform::ToUtf8(path), looping != 0);
   platform::SetChannelVolume(channel, volume);
+  paused = 0;  // a track starts unpaused, also after the old one was paused at volume 0
   if (current_) platform::PlayOnChannel(*current_, channel);
 }
 

@@ -106,6 +106,18 @@ TEST_F(MusicTest, VolumeOffPausesAGameTrackAndRaisingItResumes) {
   EXPECT_TRUE(Sounding());
 }
 
+TEST_F(MusicTest, TheThemeStartsUnpausedAfterAGameTrackPausedAtVolumeOff) {
+  music.PlayTrack(1, 1);
+  music.SetVolume(0.0f);
+  music.Update(0);
+  ASSERT_EQ(music.paused, 1);
+  music.PlayTrack(0, 0);
+  music.SetVolume(0.5f);
+  music.Update(0);
+  EXPECT_EQ(music.paused, 0);
+  EXPECT_TRUE(Sounding());
+}
+
 TEST_F(MusicTest, AtVolumeOffTheThemePlaysOnAndNoFinishedTrackIsFollowed) {
   music.PlayTrack(0, 0);
   music.SetVolume(0.0f);
