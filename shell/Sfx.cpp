@@ -19,7 +19,7 @@ String SoundFile(const String& name, const char16_t* extension) {
   return u"sfx\\" + name + extension;
 }
 
-std::string Native(const String& gamePath) { return platform::ToUtf8(gamePath); }
+std::string Utf8(const String& gamePath) { return platform::ToUtf8(gamePath); }
 
 void PutU16(std::vector<uint8_t>& out, uint32_t v) {
   out.push_back(static_cast<uint8_t>(v));
@@ -56,7 +56,7 @@ void ShowSetupScreen(platform::ImagePtr& logo, const String& name) {
 
 // The decoder delivers 16-bit samples, channels interleaved; they go out as they come.
 int ConvertSoundToWav(const String& source, const String& destination) {
-  const auto pcm = platform::DecodeSoundFile(Native(source));
+  const auto pcm = platform::DecodeSoundFile(Utf8(source));
   if (!pcm || pcm->channels < 1 || pcm->rate <= 0) return 0;
   const uint32_t channels = static_cast<uint32_t>(pcm->channels);
   const uint32_t bits = 16;
@@ -81,7 +81,7 @@ int ConvertSoundToWav(const String& source, const String& destination) {
   for (int16_t s : pcm->samples) PutU16(out, static_cast<uint16_t>(s));
   // Written whole under a temporary name, so an interrupted start never leaves
   // a short WAV that would be taken as finished while its Ogg is gone.
-  return platform::WriteFileAtomic(Native(destination), out) ? 1 : 0;
+  return platform::WriteFileAtomic(Utf8(destination), out) ? 1 : 0;
 }
 
 void TSfx::LoadAll(float musicVolume, float effectsVolume, float clickVolume) {
@@ -111,10 +111,10 @@ void TSfx::LoadAll(float musicVolume, float effectsVolume, float clickVolume) {
 // its Ogg and stays silent for this run.
 void TSfx::EnsureUnpacked(const String& name) {
   const String wav = SoundFile(name, u".wav");
-  if (platform::FileSize(Native(wav)) >= 1) return;
+  if (platform::FileSize(Utf8(wav)) >= 1) return;
   ShowSetupScreen(setupImage, name);
   const String ogg = SoundFile(name, u".ogg");
-  if (ConvertSoundToWav(ogg, wav) == 1) platform::DeleteFile(Native(ogg));
+  if (ConvertSoundToWav(ogg, wav) == 1) platform::DeleteFile(Utf8(ogg));
 }
 
 // The music setting keeps the volume the game ended with, so the next screen
