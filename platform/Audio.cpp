@@ -31,7 +31,9 @@ bool OpenMixer() {
   return false;
 }
 
-bool HandedOut(int channel) { return channel >= 0 && channel < static_cast<int>(gChannelVolumes.size()); }
+bool HandedOut(int channel) {
+  return channel >= 0 && channel < static_cast<int>(gChannelVolumes.size());
+}
 bool ValidChannel(int channel) { return gStarted && HandedOut(channel); }
 int ReservedCount() { return static_cast<int>(gChannelVolumes.size()); }
 
@@ -52,7 +54,8 @@ bool StartAudio() {
   gAllocatedChannels = std::max(kInitialChannels, ReservedCount());
   Mix_AllocateChannels(gAllocatedChannels);
   Mix_ReserveChannels(ReservedCount());
-  for (int channel = 0; channel < ReservedCount(); ++channel) Mix_Volume(channel, gChannelVolumes[channel]);
+  for (int channel = 0; channel < ReservedCount(); ++channel)
+    Mix_Volume(channel, gChannelVolumes[channel]);
   return true;
 }
 

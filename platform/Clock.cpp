@@ -40,9 +40,7 @@ uint32_t SplitMix(uint32_t& x) {
 
 }  // namespace
 
-int Millisecs() {
-  return static_cast<int>(gManual ? gManualMs : SDL_GetTicks());
-}
+int Millisecs() { return static_cast<int>(gManual ? gManualMs : SDL_GetTicks()); }
 
 void Delay(int ms) {
   if (ms <= 0) return;

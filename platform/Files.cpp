@@ -23,9 +23,9 @@ constexpr std::string_view kEmbeddedPrefix = "incbin::";
 char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool SameIgnoringCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(),
-                    [](char x, char y) { return LowerAscii(x) == LowerAscii(y); });
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return LowerAscii(x) == LowerAscii(y);
+         });
 }
 
 bool Exists(const std::string& path) {
@@ -53,7 +53,8 @@ std::string MatchEntry(const std::string& dir, std::string_view name) {
 }
 
 std::string EmbeddedKey(std::string_view name) {
-  if (name.substr(0, kEmbeddedPrefix.size()) == kEmbeddedPrefix) name.remove_prefix(kEmbeddedPrefix.size());
+  if (name.substr(0, kEmbeddedPrefix.size()) == kEmbeddedPrefix)
+    name.remove_prefix(kEmbeddedPrefix.size());
   std::string key;
   key.reserve(name.size());
   for (char c : name) key.push_back(c == '\\' ? '/' : LowerAscii(c));
@@ -82,7 +83,8 @@ std::string FileUrl(const std::string& absolute) {
   static const char* hex = "0123456789ABCDEF";
   std::string url = "file://";
   for (unsigned char c : absolute) {
-    if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+    if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '/' ||
+        c == '-' || c == '_' || c == '.' || c == '~') {
       url.push_back(static_cast<char>(c));
     } else {
       url += '%';
@@ -160,7 +162,8 @@ std::optional<Bytes> ReadFileBytes(std::string_view gamePath) {
   Bytes bytes;
   uint8_t buffer[65536];
   size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) bytes.insert(bytes.end(), buffer, buffer + n);
+  while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+    bytes.insert(bytes.end(), buffer, buffer + n);
   const bool failed = std::ferror(file) != 0;
   std::fclose(file);
   if (failed) return std::nullopt;

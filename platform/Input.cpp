@@ -120,9 +120,7 @@ const std::vector<KeyEntry>& KeyTable() {
 // Windows puts these keys into the typed-character queue as control codes;
 // the game's text readers skip them, but a queue that mirrors the keyboard
 // keeps typed text and editing keys in the order they were pressed.
-int ControlCharacter(int vk) {
-  return (vk == 8 || vk == 9 || vk == 13 || vk == 27) ? vk : 0;
-}
+int ControlCharacter(int vk) { return (vk == 8 || vk == 9 || vk == 13 || vk == 27) ? vk : 0; }
 
 void QueueTyped(char16_t c) {
   auto& typed = State().typed;
@@ -255,9 +253,7 @@ int KeyHit(int vkCode) {
   return hits;
 }
 
-bool KeyDown(int vkCode) {
-  return vkCode > 0 && vkCode <= 255 && State().keyDown[vkCode];
-}
+bool KeyDown(int vkCode) { return vkCode > 0 && vkCode <= 255 && State().keyDown[vkCode]; }
 
 int GetChar() {
   auto& typed = State().typed;

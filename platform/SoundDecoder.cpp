@@ -34,9 +34,12 @@ int StreamSeek(void* source, ogg_int64_t offset, int whence) {
   auto* s = static_cast<MemoryStream*>(source);
   const ogg_int64_t size = static_cast<ogg_int64_t>(s->bytes.size());
   ogg_int64_t base = 0;
-  if (whence == SEEK_CUR) base = static_cast<ogg_int64_t>(s->pos);
-  else if (whence == SEEK_END) base = size;
-  else if (whence != SEEK_SET) return -1;
+  if (whence == SEEK_CUR)
+    base = static_cast<ogg_int64_t>(s->pos);
+  else if (whence == SEEK_END)
+    base = size;
+  else if (whence != SEEK_SET)
+    return -1;
   const ogg_int64_t target = base + offset;
   if (target < 0 || target > size) return -1;
   s->pos = static_cast<size_t>(target);
@@ -97,7 +100,8 @@ std::optional<Pcm> DecodeWave(std::span<const uint8_t> b) {
   size_t at = 12;
   while (at + 8 <= b.size()) {
     const uint32_t declared = Le32(b, at + 4);
-    const size_t size = std::min<size_t>(declared, b.size() - at - 8);  // a cut file keeps what is there
+    const size_t size =
+        std::min<size_t>(declared, b.size() - at - 8);  // a cut file keeps what is there
     const std::span<const uint8_t> body = b.subspan(at + 8, size);
     if (Tag(b, at, "fmt ") && fmt.empty()) fmt = body;
     if (Tag(b, at, "data") && !haveData) {

@@ -87,7 +87,8 @@ TEST_F(AudioTest, ASoundPlaysOnItsOwnChannel) {
   EXPECT_EQ(AllocChannel(), channel + 1);  // consecutive reserved channels
   EXPECT_FALSE(ChannelPlaying(channel));
 
-  const std::pair<float, float> volumes[] = {{0.5f, 0.5f}, {2.0f, 1.0f}, {-1.0f, 0.0f}, {NAN, 0.0f}, {0.25f, 0.25f}};
+  const std::pair<float, float> volumes[] = {
+      {0.5f, 0.5f}, {2.0f, 1.0f}, {-1.0f, 0.0f}, {NAN, 0.0f}, {0.25f, 0.25f}};
   for (const auto& [set, kept] : volumes) {
     SetChannelVolume(channel, set);
     EXPECT_EQ(ChannelVolume(channel), kept) << set;

@@ -13,6 +13,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
+std::span<const uint8_t> AsBytes(const std::string& s) {
+  return {reinterpret_cast<const uint8_t*>(s.data()), s.size()};
+}
+
 class FilesTest : public ::testing::Test {
  protected:
   harness::GameFolder folder{harness::GameFolder::Start::Empty, false};
@@ -88,11 +92,11 @@ TEST_F(FilesTest, AReadOnlyFileDoesNotOpenForUpdate) {
 TEST_F(FilesTest, WriteFileAtomicReplacesContentAndLeavesNoTemporaryFile) {
   const std::string first = "first content, rather long";
   const std::string second = "new";
-  ASSERT_TRUE(WriteFileAtomic("options.dat", {reinterpret_cast<const uint8_t*>(first.data()), first.size()}));
+  ASSERT_TRUE(WriteFileAtomic("options.dat", AsBytes(first)));
   EXPECT_EQ(folder.Read("options.dat"), first);
   chmod((folder.Path() / "options.dat").c_str(), 0640);
 
-  ASSERT_TRUE(WriteFileAtomic("OPTIONS.DAT", {reinterpret_cast<const uint8_t*>(second.data()), second.size()}));
+  ASSERT_TRUE(WriteFileAtomic("OPTIONS.DAT", AsBytes(second)));
   EXPECT_EQ(folder.Read("options.dat"), second);
   EXPECT_EQ(Entries(folder.Path()), std::vector<std::string>{"options.dat"});
   struct stat st;
@@ -104,8 +108,7 @@ TEST_F(FilesTest, WriteFileAtomicReplacesContentAndLeavesNoTemporaryFile) {
 }
 
 TEST_F(FilesTest, WriteFileAtomicIntoAMissingFolderFailsCleanly) {
-  const std::string bytes = "x";
-  EXPECT_FALSE(WriteFileAtomic("nofolder\\options.dat", {reinterpret_cast<const uint8_t*>(bytes.data()), 1}));
+  EXPECT_FALSE(WriteFileAtomic("nofolder\\options.dat", AsBytes("x")));
   EXPECT_TRUE(Entries(folder.Path()).empty());
 }
 
@@ -126,6 +129,11 @@ TEST_F(FilesTest, ReadFileBytesServesEmbeddedNamesFirst) {
   EXPECT_FALSE(ReadFileBytes("missing.dat"));
 }
 
+TEST_F(FilesTest, OpeningAMissingDocumentStartsNothing) {
+  EXPECT_FALSE(OpenWithSystem("docs\\missing.html"));
+  EXPECT_FALSE(OpenWithSystem(""));
+}
+
 TEST(ByteReader, ReadsPastTheEndAsZeroBytes) {
   const uint8_t data[] = {0x01, 0x02, 0x03};
   ByteReader reader(data);
@@ -143,7 +151,7 @@ TEST(ByteReader, ReadsPastTheEndAsZeroBytes) {
 TEST(ByteReader, LinesEndAtLineFeedNulOrTheEndAndDropCarriageReturns) {
   const char raw[] = "ab\r\ncd\0ef\nx\ry\n\ngh";
   const std::string text(raw, sizeof raw - 1);
-  ByteReader reader({reinterpret_cast<const uint8_t*>(text.data()), text.size()});
+  ByteReader reader(AsBytes(text));
   std::vector<std::string> lines;
   while (!reader.AtEnd()) lines.push_back(reader.ReadLine());
   EXPECT_EQ(lines, (std::vector<std::string>{"ab", "cd", "ef", "xy", "", "gh"}));

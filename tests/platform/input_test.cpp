@@ -13,7 +13,9 @@ namespace {
 // Events go through SDL's queue, so SDL's video (offscreen in the tests) must run.
 class InputTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError(); }
+  static void SetUpTestSuite() {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  }
   static void TearDownTestSuite() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
   void SetUp() override { script::Reset(); }
   void TearDown() override {
@@ -81,7 +83,8 @@ TEST_F(InputTest, SdlKeysBecomeWindowsVirtualKeyCodes) {
       {SDLK_COMMA, SDL_SCANCODE_COMMA, 188},  {SDLK_MINUS, SDL_SCANCODE_MINUS, 189},
       {SDLK_PERIOD, SDL_SCANCODE_PERIOD, 190}, {SDLK_SLASH, SDL_SCANCODE_SLASH, 191},
       {SDLK_BACKQUOTE, SDL_SCANCODE_GRAVE, 192}, {SDLK_LEFTBRACKET, SDL_SCANCODE_LEFTBRACKET, 219},
-      {SDLK_BACKSLASH, SDL_SCANCODE_BACKSLASH, 220}, {SDLK_RIGHTBRACKET, SDL_SCANCODE_RIGHTBRACKET, 221},
+      {SDLK_BACKSLASH, SDL_SCANCODE_BACKSLASH, 220},
+      {SDLK_RIGHTBRACKET, SDL_SCANCODE_RIGHTBRACKET, 221},
       {SDLK_QUOTE, SDL_SCANCODE_APOSTROPHE, 222},
       // Other layouts: the key's meaning first, its position for keys with no code.
       {SDLK_q, SDL_SCANCODE_A, 81},           // AZERTY
