@@ -1,11 +1,196 @@
-// Placeholder: the game object arrives with the game core. The shell needs only
-// these calls of it.
+// The game in progress: board, hands, decks, scores, the turn in hand and the
+// state of the screens that show it. There is at most one, held in gGame.
 #pragma once
+#include <array>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "game/Board.h"
+#include "game/MessageQueue.h"
+#include "game/Tile.h"
+#include "game/TurnData.h"
+#include "game/Tutorial.h"
+#include "platform/Image.h"
+#include "platform/Strings.h"
+#include "shell/Dialogue.h"
+
+class TChat;
+
+// The two actions of the score table: creating (Seng) and destroying (Ko).
+constexpr int kSeng = 1, kKo = 2;
+
+// What a finished game hands to the high-score table, in the table's argument order.
+struct THighScoreClaim {
+  int side = 0;
+  int opponentType = 0;
+  int deck = 0;
+  int seconds = 0;
+  int score = 0;
+  int style = 0;
+  bool operator==(const THighScoreClaim&) const = default;
+};
 
 class TGame {
  public:
-  bool ConfirmLeave(int target) { return true; }
-  void SaveQuick() {}
-  void Update() {}
-  void DrawGameOver() {}
+  using Board = std::array<std::array<TTile, kBoardRows + 1>, kBoardColumns + 1>;  // [column][row]
+  using Hand = std::array<std::array<TTile, 3>, kHandSlots + 1>;                   // [slot][side]
+  using ScoreTable = std::array<std::array<std::array<int, 3>, 3>, 10>;            // [kind][action][side]
+  using BonusTable = std::array<std::array<int, 3>, 10>;                           // [row][side]
+
+  // Gives every board cell its pixel position; touches no shell service.
+  TGame();
+
+  // Starts a game: resets the clock, blocks input until the board has faded
+  // in, asks for the game screen and runs the set-up. The caller keeps it in gGame.
+  static std::unique_ptr<TGame> Create(int style, int deckSize, int yangType, int yinType,
+                                       int multiplayer);
+  void Setup();
+
+  // Board and hands.
+  void SetBoardCell(int x, int y, int owner, int kind, int points, int clearTarget);
+  void SetHandSlot(int slot, int side, int owner, int kind, int points);
+  // A copy of the neighbour's owner, kind and points; empty off the board.
+  TTile GetNeighbour(int x, int y, int direction) const;
+
+  // Decks and hands.
+  TTile DrawFromDeck(int side, int allowSpecial);
+  int FillHand();
+  // Hides the arrow for this frame and moves its pulse on; the game screen
+  // calls it first, and whoever wants the arrow places it afterwards.
+  void PulseArrow();
+  void DrawArrow();
+  void CloseTileInfo();
+
+  // Turn flow.
+  void Update();
+  void NextTurn();
+  static int NextPlayer(int side);
+  void UpdatePlacementSlots();
+  int IsAnchorCell(int x, int y) const;
+  void EndGame();
+  // The high-score entry a finished game earns, if any.
+  std::optional<THighScoreClaim> HighScoreClaim() const;
+
+  // A side holding no tile it can play (two Move tiles and no own tile on the
+  // board, say) would keep the turn for ever. Such tiles are set aside and the
+  // turn passes; human and computer turns both go through this.
+  bool CanPlayTile(int slot);
+  bool HasLegalAction();
+  int SetAsideUnplayableTiles();
+  void PassTurn();
+  bool PassIfStuck();
+
+  // Rule engine.
+  void ResolvePlacement(int x, int y, int withEffects);
+  void ApplyRulesAt(int x, int y, int withEffects, int transformPass, int depth);
+  void CheckTriangles(int x, int y, int withEffects, int transformPass, int depth, int forMover);
+
+  // Scores, bonuses and snapshots.
+  void ComputeBonuses();
+  int TotalScore(int side, int withBonus) const;
+  int Evaluate() const;
+  void SaveBoardState();
+  void RestoreBoardState();
+
+  // Screens, moves, the computer opponent, the tutorial, the quick save and
+  // network play: built on top of the core (see PlaySeams.cpp).
+  void Draw();
+  void TutorialUpdate();
+  void ShowTutorialStep(int advance);
+  void HumanInput();
+  void RemoteTurn();
+  void CpuTurn(int think);
+  void AnimateMove();
+  void SaveQuick();
+  void LoadQuick();
+  void DrawGameOver();
+  bool ConfirmLeave(int target);
+  void RunNetworkPanels();
+  // Opens the explanation box of a newly dealt special tile.
+  void ShowNewTileInfo(int slot, int kind);
+
+  int dialogX = 0;
+  int dialogY = 0;
+  std::array<int, 3> playerTypes{};
+  int style = 0;
+  int deckSize = 0;
+  int multiplayer = 0;
+  int introDelay = 2;
+  int boardX = kBoardX, boardY = kBoardY;
+  int handX = kHandX, handY = kHandY;
+  Board board{};
+  Board boardBackup{};
+  Hand hand{};
+  ScoreTable scores{};
+  BonusTable bonuses{};
+  ScoreTable scoresBackup{};
+  BonusTable bonusesBackup{};
+  int yinTilesLeft = 1;
+  std::array<int, 5> scoreColumnX = {629, 695, 762, 830, 897};
+  int gameSeconds = 0;
+  int current = 0;
+  int selectedSlot = 0;
+  int round = 0;
+  int turnDone = 1;
+  int slotRefresh = 1;
+  int showSlots = 0;
+  int showLastMove = 0;
+  std::array<std::vector<TTile>, 3> decks;
+  std::array<int, 3> deckCounts{};
+  int moveFromX = 0, moveFromY = 0;
+  int lastMoveX = 0, lastMoveY = 0;
+  int transformCount = 0;
+  int promptPending = 0;
+  int gameOver = 0;
+  TMessageQueue ticker;
+  TTurnData turnData;
+  int moveCounter = 0;
+  std::unique_ptr<TDialogue> disconnectDialog;
+  // Shared only because the chat panel's type belongs to network play.
+  std::shared_ptr<TChat> chat;
+  int showChat = 0;
+  int scoreAreaDx = 0;
+  int localSide = 0;
+  std::unique_ptr<TDialogue> leaveDialog;
+  int leaveAllowed = 0;
+  int leaveTarget = 0;
+  std::vector<TTile> tutorialDeck;
+  int tutorialDeckIndex = 1;
+  std::vector<TTutorial> tutorialSteps;
+  int tutorialStep = 0;
+  std::unique_ptr<TDialogue> infoBox;
+  int arrowAnchorX = 0, arrowAnchorY = 0;
+  int infoBoxSlot = 0;
+  float arrowShade = 208.0f;
+  int arrowShadeDir = 1;
+  float arrowBob = 0.0f;
+  float arrowX = 0.0f, arrowY = 0.0f;
+  int cpuBaseline = 0;
+  int maxGain = 0, minGain = 0;
+  int maxHeuristic = 0, minHeuristic = 0;
+  int specialBonus = 0;
+  int transformBalance = 0;
+  int cpuArmed = 0;
+  int animating = 0;
+  int animTargetX = 0, animTargetY = 0;
+  int animStartX = 0, animStartY = 0;
+  int animPosX = 0, animPosY = 0;
+  int animControlX = 0, animControlY = 0;
+  float animT = 0.0f;
+  platform::ImagePtr background;
+  platform::ImagePtr scoreOverlay;
+
+ private:
+  void BuildDeck(int side);
+  void LayOutSolitaire();
+  void SetUpNetworkSeats();
+  const TTutorial& CurrentStep() const;
+  bool StyleAllowsCell(int x, int y) const;
+  int CountSolitaireYinTiles() const;
+  void TransformRule(const TTile2& a, const TTile2& b, const TTile2& c, int checking,
+                     int withEffects, int depth);
+  void CreationRule(const TTile2& a, const TTile2& b, const TTile2& c);
+  void DestructionRule(const TTile2& a, const TTile2& b, const TTile2& c);
+  void AnnounceMarkedTiles(int withEffects);
 };

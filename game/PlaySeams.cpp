@@ -1,0 +1,17 @@
+// Seams: the game screen, the players' moves, the computer opponent, the
+// tutorial, the quick save, the result screen and network play build on the
+// core here; each later piece replaces its lines in a file of its own.
+#include "game/Game.h"
+
+void TGame::Draw() { PulseArrow(); }
+void TGame::TutorialUpdate() {}
+void TGame::ShowTutorialStep(int advance) {}
+void TGame::HumanInput() {}
+void TGame::RemoteTurn() {}
+void TGame::CpuTurn(int think) {}
+void TGame::AnimateMove() {}
+void TGame::SaveQuick() {}
+void TGame::LoadQuick() {}
+void TGame::DrawGameOver() {}
+bool TGame::ConfirmLeave(int target) { return true; }
+void TGame::RunNetworkPanels() {}

@@ -1,0 +1,12 @@
+// The last move received from the network peer, waiting to be played.
+#pragma once
+
+class TTurnData {
+ public:
+  int sequence = 0;
+  int handSlot = 0;  // 0: no move waiting
+  int x = 0, y = 0;
+  int fromX = 0, fromY = 0;
+  int kind = 0;
+  int points = 0;
+};
