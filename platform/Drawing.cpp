@@ -25,6 +25,8 @@ Batch& PendingBatch() {
   return batch;
 }
 
+uint64_t batchesDrawn = 0;
+
 // How the current blend mode and alpha turn into a raster blend and vertex alpha.
 // Mask blending is an alpha test: texels below half alpha are dropped (the
 // texture's mask variant), the rest drawn opaque; the whole draw is dropped when
@@ -103,9 +105,12 @@ void FlushBatch() {
   if (batch.vertices.empty()) return;
   if (RenderBackend* backend = ActiveBackend()) {
     backend->DrawQuads(batch.texture, batch.blend, batch.vertices.data(), batch.vertices.size() / 4);
+    ++batchesDrawn;
   }
   batch.vertices.clear();
 }
+
+uint64_t BatchesDrawn() { return batchesDrawn; }
 
 const int* QuadIndices(size_t quadCount) {
   static std::vector<int> indices;

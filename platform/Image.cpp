@@ -116,6 +116,9 @@ std::shared_ptr<Image> Image::FromPixels(int w, int h, std::vector<uint8_t> rgba
   flags = EffectiveFlags(flags);
   detail::DecodedImage all{w, static_cast<int>(rgba.size() / (static_cast<size_t>(w) * 4)), hasAlpha,
                            std::move(rgba)};
+  if (!hasAlpha) {
+    for (size_t i = 3; i < all.rgba.size(); i += 4) all.rgba[i] = 255;
+  }
   ApplyMask(all, flags);
   std::vector<std::vector<uint8_t>> frames;
   for (size_t offset = 0; offset + frameBytes <= all.rgba.size(); offset += frameBytes) {

@@ -68,6 +68,8 @@ SceneViewport FitScene(int windowW, int windowH);
 RenderBackend* ActiveBackend();
 // Ends the pending batch: before read-back, present and texture changes.
 void FlushBatch();
+// Batches handed to the back ends so far (each is one draw call).
+uint64_t BatchesDrawn();
 
 // The current rotation and scale, shared by drawing and the hit tests.
 struct Transform {
