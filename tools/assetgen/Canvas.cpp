@@ -210,6 +210,44 @@ void OutlinedText(cairo_t* cr, const std::string& text, double x, double y, doub
   cairo_fill(cr);
 }
 
+double WrapText(cairo_t* cr, const std::string& text, double x, double y, double width, double lineHeight,
+                unsigned colour) {
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    const std::string paragraph = text.substr(start, end - start);
+    std::string line, word;
+    auto flush = [&] {
+      cairo_new_path(cr);
+      TextPath(cr, line, x, y);
+      SetRgb(cr, colour);
+      cairo_fill(cr);
+      y += lineHeight;
+      line.clear();
+    };
+    for (std::size_t i = 0; i <= paragraph.size(); ++i) {
+      if (i < paragraph.size() && paragraph[i] != ' ') {
+        word += paragraph[i];
+        continue;
+      }
+      if (word.empty()) continue;
+      const std::string candidate = line.empty() ? word : line + " " + word;
+      if (!line.empty() && TextWidth(cr, candidate) > width) {
+        flush();
+        line = word;
+      } else {
+        line = candidate;
+      }
+      word.clear();
+    }
+    if (!line.empty()) flush();
+    y += lineHeight * 0.35;  // space between paragraphs
+    start = end + 1;
+  }
+  return y;
+}
+
 void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
   cairo_new_sub_path(cr);
   cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);

@@ -47,6 +47,11 @@ void FillText(cairo_t* cr, const std::string& text, double x, double y, double a
 void OutlinedText(cairo_t* cr, const std::string& text, double x, double y, double align,
                   double fill[3], double line[3], double lineWidth);
 
+// Word-wrapped paragraphs ("\n" starts a new one); returns the baseline
+// below the last line.
+double WrapText(cairo_t* cr, const std::string& text, double x, double y, double width, double lineHeight,
+                unsigned colour);
+
 // Small shape helpers used across the images.
 void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r);
 void HexagonPath(cairo_t* cr, double cx, double cy, double halfWidth, double halfHeight);

@@ -1,0 +1,140 @@
+// The game screen's overlay (board, hand tray, score frame and the element
+// diagram) and the score table of the result screen.
+#include <cmath>
+
+#include "assetgen/Canvas.h"
+#include "assetgen/ElementArt.h"
+#include "assetgen/Images.h"
+
+namespace assetgen {
+namespace {
+
+void Plate(cairo_t* cr, double cx, double cy) {
+  HexagonPath(cr, cx, cy, 49.5, 57.2);
+  SetRgb(cr, 0xf2e8cc, 0.2);
+  cairo_fill_preserve(cr);
+  SetRgb(cr, 0x1a140c, 0.6);
+  cairo_set_line_width(cr, 2.2);
+  cairo_stroke(cr);
+  HexagonPath(cr, cx, cy, 46.5, 53.7);
+  SetRgb(cr, 0xfff6dc, 0.35);
+  cairo_set_line_width(cr, 1);
+  cairo_stroke(cr);
+}
+
+void Frame(cairo_t* cr, double x, double y, double w, double h, double alpha) {
+  RoundedRect(cr, x, y, w, h, 10);
+  SetRgb(cr, 0x0c0a08, alpha);
+  cairo_fill_preserve(cr);
+  SetRgb(cr, 0xc89c50, 0.9);
+  cairo_set_line_width(cr, 2);
+  cairo_stroke(cr);
+  RoundedRect(cr, x + 4, y + 4, w - 8, h - 8, 7);
+  SetRgb(cr, 0xe8c888, 0.35);
+  cairo_set_line_width(cr, 1);
+  cairo_stroke(cr);
+}
+
+}  // namespace
+
+Bytes BoardOverlay() {
+  Canvas canvas(1024, 768);
+  cairo_t* cr = canvas.cr();
+  // A soft mat under the board keeps every background quiet behind the tiles.
+  RoundedRect(cr, 92, 172, 840, 584, 40);
+  SetRgb(cr, 0x000000, 0.22);
+  cairo_fill(cr);
+  // The 45 cells, where the game draws its tiles.
+  for (int row = 1; row <= 6; ++row) {
+    const int columns = row % 2 == 1 ? 8 : 7;
+    for (int col = 1; col <= columns; ++col) {
+      const double cx = 151 + 103 * (col - 1) + (row % 2 == 0 ? 52 : 0);
+      const double cy = 238 + 90 * (row - 1);
+      Plate(cr, cx, cy);
+    }
+  }
+  // The hand tray under the three hand slots.
+  Frame(cr, 172, 32, 326, 124, 0.3);
+  for (int slot = 0; slot < 3; ++slot) Plate(cr, 230 + 106 * slot, 94);
+  // The score frame; it also holds the chat in a network game, when the
+  // score area moves 25 pixels to the left.
+  Frame(cr, 526, 24, 440, 120, 0.42);
+  cairo_move_to(cr, 540, 110.5);
+  cairo_line_to(cr, 952, 110.5);
+  SetRgb(cr, 0xc89c50, 0.45);
+  cairo_set_line_width(cr, 1);
+  cairo_stroke(cr);
+  // Behind the four game buttons.
+  Frame(cr, 972, 9, 42, 142, 0.3);
+  // The element diagram in the top left.
+  cairo_arc(cr, 89, 89, 82, 0, 2 * M_PI);
+  SetRgb(cr, 0x0c0a08, 0.45);
+  cairo_fill_preserve(cr);
+  SetRgb(cr, 0xc89c50, 0.9);
+  cairo_set_line_width(cr, 2);
+  cairo_stroke(cr);
+  DrawCycleDiagram(cr, 89, 91, 58, 15);
+  return canvas.Png();
+}
+
+Bytes ScoreOverlay() {
+  // The result table. The game writes only the numbers, centred on the
+  // columns x 400 / 444 / 498 (yang) and 593 / 637 / 691 (yin), with their
+  // tops at the row lines y 252 .. 408, 455, 490 and 525.
+  Canvas canvas(1024, 768);
+  cairo_t* cr = canvas.cr();
+  const double left = 236, right = 730, top = 168, bottom = 556;
+  RoundedRect(cr, left, top, right - left, bottom - top, 16);
+  SetRgb(cr, 0xf4ead2, 0.86);
+  cairo_fill_preserve(cr);
+  SetRgb(cr, 0x6a4a1e);
+  cairo_set_line_width(cr, 3);
+  cairo_stroke(cr);
+  RoundedRect(cr, left + 6, top + 6, right - left - 12, bottom - top - 12, 11);
+  SetRgb(cr, 0xa88a52);
+  cairo_set_line_width(cr, 1);
+  cairo_stroke(cr);
+
+  // Side columns, tinted light for yang and dark for yin.
+  const double yangX[3] = {400, 444, 498}, yinX[3] = {593, 637, 691};
+  RoundedRect(cr, 376, 184, 146, 362, 8);
+  SetRgb(cr, 0xffffff, 0.55);
+  cairo_fill(cr);
+  RoundedRect(cr, 569, 184, 146, 362, 8);
+  SetRgb(cr, 0x22242c, 0.7);
+  cairo_fill(cr);
+
+  SetFont(cr, 20);
+  FillText(cr, "YANG", 449, 206, 0.5, 0.12, 0.1, 0.08);
+  FillText(cr, "YIN", 642, 206, 0.5, 0.98, 0.96, 0.9);
+  SetFont(cr, 14);
+  const char* heads[3] = {"Seng", "Ko", "Balance"};
+  for (int i = 0; i < 3; ++i) {
+    FillText(cr, heads[i], yangX[i], 236, 0.5, 0.25, 0.2, 0.12);
+    FillText(cr, heads[i], yinX[i], 236, 0.5, 0.9, 0.86, 0.78);
+  }
+  // Rows: the five elements, then sum, bonus and total.
+  const double rowTops[8] = {252, 291, 330, 369, 408, 455, 490, 525};
+  const char* labels[3] = {"Sum", "Bonus", "Total"};
+  for (int r = 0; r < 8; ++r) {
+    const double mid = rowTops[r] + 11;
+    if (r < 5) {
+      DrawElementSymbol(cr, r, 268, mid, 26);
+      SetFont(cr, 18);
+      FillText(cr, kElementNames[r], 290, mid + 6, 0, 0.16, 0.12, 0.08);
+    } else {
+      SetFont(cr, 18);
+      FillText(cr, labels[r - 5], 290, mid + 6, 0, 0.16, 0.12, 0.08);
+    }
+    // Separator above the row, heavier above the sum.
+    const double lineY = std::floor(rowTops[r] - (r == 5 ? 11 : 8)) + 0.5;
+    cairo_move_to(cr, left + 14, lineY);
+    cairo_line_to(cr, right - 14, lineY);
+    SetRgb(cr, 0x6a4a1e, r == 5 ? 0.8 : 0.3);
+    cairo_set_line_width(cr, r == 5 ? 2 : 1);
+    cairo_stroke(cr);
+  }
+  return canvas.Png();
+}
+
+}  // namespace assetgen

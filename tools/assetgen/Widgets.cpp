@@ -1,0 +1,273 @@
+// Small interface images: game buttons, mouse pointers, the pointer arrow,
+// the spark, the score symbols and the two panels.
+#include <cmath>
+
+#include "assetgen/Canvas.h"
+#include "assetgen/ElementArt.h"
+#include "assetgen/Images.h"
+#include "assetgen/Texture.h"
+
+namespace assetgen {
+namespace {
+
+void ButtonIcon(cairo_t* cr, int icon, double cx, double cy, unsigned ink) {
+  SetRgb(cr, ink);
+  cairo_set_line_width(cr, 2.2);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  switch (icon) {
+    case 0:  // main menu: a house
+      cairo_move_to(cr, cx - 8, cy - 0.5);
+      cairo_line_to(cr, cx, cy - 8);
+      cairo_line_to(cr, cx + 8, cy - 0.5);
+      cairo_stroke(cr);
+      cairo_rectangle(cr, cx - 5.5, cy - 1.5, 11, 9);
+      cairo_stroke(cr);
+      cairo_rectangle(cr, cx - 1.5, cy + 2.5, 3, 5);
+      cairo_fill(cr);
+      break;
+    case 1:  // placement slots: three little cells
+      for (auto [dx, dy] : {std::pair{-4.6, -3.8}, {4.6, -3.8}, {0.0, 4.2}}) {
+        HexagonPath(cr, cx + dx, cy + dy, 4.2, 4.8);
+        cairo_set_line_width(cr, 1.6);
+        cairo_stroke(cr);
+      }
+      break;
+    case 2:  // last move: a cell with a spark in it
+      HexagonPath(cr, cx, cy, 8.5, 9.8);
+      cairo_set_line_width(cr, 1.8);
+      cairo_stroke(cr);
+      for (int i = 0; i < 4; ++i) {
+        const double a = i * M_PI / 2;
+        cairo_move_to(cr, cx, cy);
+        cairo_line_to(cr, cx + std::cos(a) * 5, cy + std::sin(a) * 5);
+      }
+      cairo_stroke(cr);
+      cairo_arc(cr, cx, cy, 2, 0, 2 * M_PI);
+      cairo_fill(cr);
+      break;
+    case 3:  // help
+      SetFont(cr, 19);
+      FillText(cr, "?", cx, cy + 7, 0.5, ((ink >> 16) & 255) / 255.0, ((ink >> 8) & 255) / 255.0, (ink & 255) / 255.0);
+      break;
+    case 4:  // chat: a speech bubble
+      RoundedRect(cr, cx - 8, cy - 7, 16, 11, 3);
+      cairo_stroke(cr);
+      cairo_move_to(cr, cx - 4, cy + 4);
+      cairo_line_to(cr, cx - 6, cy + 8.5);
+      cairo_line_to(cr, cx + 1, cy + 4);
+      cairo_stroke(cr);
+      break;
+    case 5:  // scroll up
+    case 6:  // scroll down
+    case 7: {  // scroll to the end
+      const double dir = icon == 5 ? -1 : 1;
+      const double shift = icon == 7 ? -2 : 0;
+      cairo_move_to(cr, cx - 7, cy + shift - 3.5 * dir);
+      cairo_line_to(cr, cx + 7, cy + shift - 3.5 * dir);
+      cairo_line_to(cr, cx, cy + shift + 4.5 * dir);
+      cairo_close_path(cr);
+      cairo_fill(cr);
+      if (icon == 7) {
+        cairo_move_to(cr, cx - 7, cy + 6.5);
+        cairo_line_to(cr, cx + 7, cy + 6.5);
+        cairo_stroke(cr);
+      }
+      break;
+    }
+  }
+}
+
+}  // namespace
+
+Bytes GameButtons() {
+  // Sixteen 30 x 30 buttons: the resting looks in the top row, the pressed
+  // or switched-on looks below. All share one round shape, which is also
+  // their click area.
+  Canvas canvas(240, 60);
+  cairo_t* cr = canvas.cr();
+  for (int frame = 0; frame < 16; ++frame) {
+    const double cx = (frame % 8) * 30 + 15, cy = (frame / 8) * 30 + 15;
+    const bool lit = frame >= 8;
+    cairo_arc(cr, cx, cy, 14.5, 0, 2 * M_PI);
+    cairo_pattern_t* rim = cairo_pattern_create_linear(cx, cy - 15, cx, cy + 15);
+    cairo_pattern_add_color_stop_rgb(rim, 0, 0.86, 0.72, 0.45);
+    cairo_pattern_add_color_stop_rgb(rim, 1, 0.42, 0.28, 0.12);
+    cairo_set_source(cr, rim);
+    cairo_fill(cr);
+    cairo_pattern_destroy(rim);
+    cairo_arc(cr, cx, cy, 12, 0, 2 * M_PI);
+    cairo_pattern_t* face = cairo_pattern_create_radial(cx - 3, cy - 4, 1, cx, cy, 13);
+    if (lit) {
+      cairo_pattern_add_color_stop_rgb(face, 0, 1.0, 0.95, 0.6);
+      cairo_pattern_add_color_stop_rgb(face, 1, 0.9, 0.6, 0.1);
+    } else {
+      cairo_pattern_add_color_stop_rgb(face, 0, 0.99, 0.97, 0.92);
+      cairo_pattern_add_color_stop_rgb(face, 1, 0.82, 0.76, 0.64);
+    }
+    cairo_set_source(cr, face);
+    cairo_fill(cr);
+    cairo_pattern_destroy(face);
+    ButtonIcon(cr, frame % 8, cx + (lit ? 0.5 : 0), cy + (lit ? 0.5 : 0), lit ? 0x5a1a00 : 0x2a2418);
+  }
+  return canvas.Png();
+}
+
+Bytes MousePointers() {
+  // Two 40 x 43 pointers with the hot spot at (21, 4): the ordinary one and
+  // a golden one while a tile is held.
+  Canvas canvas(80, 43);
+  cairo_t* cr = canvas.cr();
+  for (int frame = 0; frame < 2; ++frame) {
+    const double ox = frame * 40;
+    auto shape = [&] {
+      cairo_move_to(cr, ox + 21, 4);
+      cairo_line_to(cr, ox + 21, 33);
+      cairo_line_to(cr, ox + 27.5, 27.5);
+      cairo_line_to(cr, ox + 31.5, 37.5);
+      cairo_line_to(cr, ox + 35.5, 35.8);
+      cairo_line_to(cr, ox + 31.5, 26);
+      cairo_line_to(cr, ox + 39, 26);
+      cairo_close_path(cr);
+    };
+    shape();
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_width(cr, 2.2);
+    SetRgb(cr, 0x14120e);
+    cairo_stroke_preserve(cr);
+    cairo_pattern_t* fill = cairo_pattern_create_linear(ox + 21, 4, ox + 36, 38);
+    if (frame == 0) {
+      cairo_pattern_add_color_stop_rgb(fill, 0, 1, 1, 0.98);
+      cairo_pattern_add_color_stop_rgb(fill, 1, 0.82, 0.78, 0.7);
+    } else {
+      cairo_pattern_add_color_stop_rgb(fill, 0, 1, 0.93, 0.55);
+      cairo_pattern_add_color_stop_rgb(fill, 1, 0.85, 0.52, 0.08);
+    }
+    cairo_set_source(cr, fill);
+    cairo_fill(cr);
+    cairo_pattern_destroy(fill);
+    if (frame == 1) {
+      // A small cell beside the arrow: a tile is in hand.
+      HexagonPath(cr, ox + 11, 24, 7, 8);
+      SetRgb(cr, 0x14120e);
+      cairo_set_line_width(cr, 2);
+      cairo_stroke_preserve(cr);
+      SetRgb(cr, 0xfff0c0);
+      cairo_fill(cr);
+    }
+  }
+  return canvas.Png();
+}
+
+Bytes PointerArrow() {
+  // Points down and to the left, its tip at the lower-left corner; drawn
+  // light because the game tints it with a pulsing grey.
+  Canvas canvas(64, 64);
+  cairo_t* cr = canvas.cr();
+  cairo_translate(cr, 32, 32);
+  cairo_rotate(cr, M_PI * 0.75);  // from pointing right to pointing down-left
+  cairo_move_to(cr, 40, 0);
+  cairo_line_to(cr, 12, -19);
+  cairo_line_to(cr, 12, -8);
+  cairo_line_to(cr, -30, -8);
+  cairo_line_to(cr, -30, 8);
+  cairo_line_to(cr, 12, 8);
+  cairo_line_to(cr, 12, 19);
+  cairo_close_path(cr);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_set_line_width(cr, 3);
+  SetRgb(cr, 0x201a10);
+  cairo_stroke_preserve(cr);
+  cairo_pattern_t* g = cairo_pattern_create_linear(-30, -10, 30, 10);
+  cairo_pattern_add_color_stop_rgb(g, 0, 0.8, 0.8, 0.8);
+  cairo_pattern_add_color_stop_rgb(g, 1, 1, 1, 1);
+  cairo_set_source(cr, g);
+  cairo_fill(cr);
+  cairo_pattern_destroy(g);
+  return canvas.Png();
+}
+
+Bytes Spark() {
+  // A soft white glow; the game tints it and adds it to the screen.
+  Canvas canvas(32, 32);
+  cairo_t* cr = canvas.cr();
+  cairo_pattern_t* g = cairo_pattern_create_radial(16, 16, 0, 16, 16, 16);
+  cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 1);
+  cairo_pattern_add_color_stop_rgba(g, 0.25, 1, 1, 1, 0.75);
+  cairo_pattern_add_color_stop_rgba(g, 0.6, 1, 1, 1, 0.2);
+  cairo_pattern_add_color_stop_rgba(g, 1, 1, 1, 1, 0);
+  cairo_set_source(cr, g);
+  cairo_paint(cr);
+  cairo_pattern_destroy(g);
+  return canvas.Png();
+}
+
+Bytes ScoreSymbols() {
+  // The five element symbols over the score columns, which start 4, 70,
+  // 137, 205 and 272 pixels from the image's left edge.
+  Canvas canvas(330, 50);
+  cairo_t* cr = canvas.cr();
+  const double columns[5] = {4, 70, 137, 205, 272};
+  for (int e = 0; e < 5; ++e) {
+    const double cx = columns[e] + 14, cy = 25;
+    cairo_arc(cr, cx, cy, 18, 0, 2 * M_PI);
+    cairo_pattern_t* g = cairo_pattern_create_radial(cx, cy - 4, 2, cx, cy, 18);
+    cairo_pattern_add_color_stop_rgba(g, 0, 1, 0.98, 0.92, 0.95);
+    cairo_pattern_add_color_stop_rgba(g, 1, 0.8, 0.72, 0.56, 0.95);
+    cairo_set_source(cr, g);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(g);
+    SetRgb(cr, 0x5a4020);
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+    DrawElementSymbol(cr, e, cx, cy, 29);
+  }
+  return canvas.Png();
+}
+
+Bytes DialoguePanel() {
+  // A light paper panel, 420 x 250, for black text.
+  Canvas canvas(420, 250);
+  cairo_t* cr = canvas.cr();
+  PaintPaper(canvas, 0xf6eed9, 0xe6d6b0, 77);
+  cairo_set_line_width(cr, 3);
+  SetRgb(cr, 0x7a5a2a);
+  cairo_rectangle(cr, 4.5, 4.5, 411, 241);
+  cairo_stroke(cr);
+  cairo_set_line_width(cr, 1);
+  SetRgb(cr, 0xa88a52);
+  cairo_rectangle(cr, 9.5, 9.5, 401, 231);
+  cairo_stroke(cr);
+  for (auto [x, y] : {std::pair{9.5, 9.5}, {410.5, 9.5}, {9.5, 240.5}, {410.5, 240.5}}) {
+    cairo_arc(cr, x, y, 4, 0, 2 * M_PI);
+    SetRgb(cr, 0x8a6a32);
+    cairo_fill(cr);
+  }
+  return canvas.Jpeg();
+}
+
+Bytes MenuOptionsPanel() {
+  // A tall paper scroll behind the settings; centred at (672, 552) it spans
+  // from y 222 down past the bottom of the screen.
+  Canvas canvas(460, 660);
+  cairo_t* cr = canvas.cr();
+  RoundedRect(cr, 6, 6, 448, 700, 18);
+  cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, 660);
+  cairo_pattern_add_color_stop_rgba(g, 0, 0.97, 0.93, 0.83, 0.82);
+  cairo_pattern_add_color_stop_rgba(g, 1, 0.9, 0.84, 0.7, 0.82);
+  cairo_set_source(cr, g);
+  cairo_fill_preserve(cr);
+  cairo_pattern_destroy(g);
+  SetRgb(cr, 0x6a4a1e, 0.95);
+  cairo_set_line_width(cr, 4);
+  cairo_stroke(cr);
+  RoundedRect(cr, 14, 14, 432, 700, 12);
+  SetRgb(cr, 0x9a7a42, 0.8);
+  cairo_set_line_width(cr, 1.5);
+  cairo_stroke(cr);
+  // Knot ornament at the top.
+  DrawTaiji(cr, 230, 14, 9, 0);
+  return canvas.Png();
+}
+
+}  // namespace assetgen
