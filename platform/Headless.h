@@ -18,8 +18,8 @@ void PointerLeaves();
 void RequestClose();
 void FocusLost();
 
-// Called at the start of every Present with the number of presents so far;
-// the manual clock can be advanced there.
+// Called at the start of every Present with the number of presents so far,
+// this one included (1 at the first); the manual clock can be advanced there.
 void OnPresent(std::function<void(int frame)> hook);
 // Milliseconds added to the manual clock at every Present (0 by default).
 void SetFrameAdvance(int ms);
