@@ -1,0 +1,170 @@
+// Sizes, frame layouts and alpha of the generated images, as the program
+// loads them.
+#include <gtest/gtest.h>
+#include <jpeglib.h>
+#include <png.h>
+
+#include <cmath>
+#include <cstdio>
+
+#include "tests/tools/AssetFiles.h"
+
+namespace asset_checks {
+namespace {
+
+struct Rgba {
+  int width = 0, height = 0;
+  bool hasAlpha = false;
+  std::vector<std::uint8_t> px;  // 4 bytes a pixel
+  int Alpha(int x, int y) const { return px[(static_cast<std::size_t>(y) * width + x) * 4 + 3]; }
+};
+
+Rgba ReadPng(const std::string& rel) {
+  Rgba img;
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  const std::string path = AssetPath(rel).string();
+  if (!png_image_begin_read_from_file(&image, path.c_str())) return img;
+  img.hasAlpha = (image.format & PNG_FORMAT_FLAG_ALPHA) != 0;
+  image.format = PNG_FORMAT_RGBA;
+  img.width = static_cast<int>(image.width);
+  img.height = static_cast<int>(image.height);
+  img.px.resize(PNG_IMAGE_SIZE(image));
+  if (!png_image_finish_read(&image, nullptr, img.px.data(), 0, nullptr)) img.width = img.height = 0;
+  return img;
+}
+
+struct Rgb {
+  int width = 0, height = 0;
+  std::vector<std::uint8_t> px;
+};
+
+Rgb ReadJpeg(const std::string& rel) {
+  Rgb img;
+  const Bytes data = Slurp(AssetPath(rel));
+  if (data.empty()) return img;
+  jpeg_decompress_struct d{};
+  jpeg_error_mgr err{};
+  d.err = jpeg_std_error(&err);
+  jpeg_create_decompress(&d);
+  jpeg_mem_src(&d, data.data(), data.size());
+  jpeg_read_header(&d, TRUE);
+  d.out_color_space = JCS_RGB;
+  jpeg_start_decompress(&d);
+  img.width = static_cast<int>(d.output_width);
+  img.height = static_cast<int>(d.output_height);
+  img.px.resize(static_cast<std::size_t>(img.width) * img.height * 3);
+  while (d.output_scanline < d.output_height) {
+    JSAMPROW row = &img.px[static_cast<std::size_t>(d.output_scanline) * img.width * 3];
+    jpeg_read_scanlines(&d, &row, 1);
+  }
+  jpeg_finish_decompress(&d);
+  jpeg_destroy_decompress(&d);
+  return img;
+}
+
+struct PngSpec {
+  const char* name;
+  int width, height;  // 0: any
+  int cellW, cellH, frames;
+};
+
+// Every PNG carries alpha, so the program's colour-key masking never
+// applies and hit tests use the real shape.
+TEST(Images, PngSizesFramesAndAlpha) {
+  const PngSpec specs[] = {
+      {"gfx/tiles.png", 0, 0, 102, 118, 30},       {"gfx/game_buttons.png", 0, 0, 30, 30, 16},
+      {"gfx/mouse_pointers.png", 0, 0, 40, 43, 2}, {"gfx/bg_overlay.png", 1024, 768, 0, 0, 1},
+      {"gfx/score_overlay.png", 1024, 768, 0, 0, 1}, {"gfx/help_1.png", 1024, 768, 0, 0, 1},
+      {"gfx/help_2.png", 1024, 768, 0, 0, 1},      {"gfx/help_3.png", 1024, 768, 0, 0, 1},
+      {"gfx/help_4.png", 1024, 768, 0, 0, 1},      {"gfx/menu_options.png", 0, 0, 0, 0, 1},
+      {"gfx/logo_orvel.png", 0, 0, 0, 0, 1},       {"gfx/spark.png", 0, 0, 0, 0, 1},
+      {"gfx/arrow.png", 0, 0, 0, 0, 1},            {"gfx/score_symbols.png", 0, 0, 0, 0, 1},
+  };
+  for (const PngSpec& s : specs) {
+    SCOPED_TRACE(s.name);
+    const Rgba img = ReadPng(s.name);
+    ASSERT_GT(img.width, 0);
+    EXPECT_TRUE(img.hasAlpha);
+    if (s.width) {
+      EXPECT_EQ(img.width, s.width);
+      EXPECT_EQ(img.height, s.height);
+    }
+    if (s.cellW) {
+      EXPECT_EQ(img.width % s.cellW, 0);
+      EXPECT_EQ(img.height % s.cellH, 0);
+      EXPECT_EQ((img.width / s.cellW) * (img.height / s.cellH), s.frames);
+    }
+  }
+}
+
+// Frame 2 of the tile strip is the click shape of every board cell and hand
+// tile: its opaque pixels must be exactly the cell hexagon, whose vertices
+// are (51, 0), (102, 29.5), (102, 88.5), (51, 118), (0, 88.5), (0, 29.5).
+TEST(Images, TileClickShapeIsExactlyTheCellHexagon) {
+  const Rgba img = ReadPng("gfx/tiles.png");
+  ASSERT_GT(img.width, 0);
+  const int columns = img.width / 102;
+  const int ox = (2 % columns) * 102, oy = (2 / columns) * 118;
+  int wrong = 0;
+  for (int y = 0; y < 118; ++y) {
+    for (int x = 0; x < 102; ++x) {
+      const double dx = std::abs(x + 0.5 - 51), dy = std::abs(y + 0.5 - 59);
+      const bool inside = dx <= 51 && dy <= 59 - dx * 29.5 / 51;
+      if ((img.Alpha(ox + x, oy + y) >= 128) != inside) ++wrong;
+    }
+  }
+  EXPECT_EQ(wrong, 0);
+}
+
+TEST(Images, ButtonsShareTheirClickShapeWithTheChatToggle) {
+  const Rgba img = ReadPng("gfx/game_buttons.png");
+  ASSERT_EQ(img.width, 240);
+  for (int y = 0; y < 30; ++y) {
+    for (int x = 0; x < 30; ++x) {
+      EXPECT_EQ(img.Alpha(3 * 30 + x, y) >= 128, img.Alpha(4 * 30 + x, y) >= 128) << x << "," << y;
+    }
+  }
+}
+
+TEST(Images, PointerHotSpotIsOnThePointer) {
+  const Rgba img = ReadPng("gfx/mouse_pointers.png");
+  ASSERT_EQ(img.height, 43);
+  for (int frame = 0; frame < 2; ++frame) EXPECT_GE(img.Alpha(frame * 40 + 21, 5), 128);
+}
+
+// Exact black and exact magenta would be keyed out by the program's mask.
+TEST(Images, JpegsHoldNoMaskColour) {
+  std::vector<std::string> names{"gfx/bg_menu.jpg",   "gfx/bg_circle.jpg", "gfx/dialogue.jpg",
+                                 "gfx/bg_dragon.jpg", "gfx/bg_snake.jpg",  "gfx/bg_tiger.jpg",
+                                 "gfx/bg_solitaire.jpg", "gfx/logo_kelvara.jpg"};
+  if (KELVARA_PUBLISHER_EDITION) names.push_back("gfx/logo_zarvik.jpg");
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name);
+    const Rgb img = ReadJpeg(name);
+    ASSERT_GT(img.width, 0);
+    int masked = 0;
+    for (std::size_t i = 0; i < img.px.size(); i += 3) {
+      const std::uint8_t r = img.px[i], g = img.px[i + 1], b = img.px[i + 2];
+      if ((r == 0 && g == 0 && b == 0) || (r == 255 && g == 0 && b == 255)) ++masked;
+    }
+    EXPECT_EQ(masked, 0);
+    const bool fullScreen = name.find("/bg_") != std::string::npos;
+    if (fullScreen) {
+      EXPECT_EQ(img.width, 1024);
+      EXPECT_EQ(img.height, 768);
+    }
+  }
+}
+
+TEST(Images, PanelAndLogosFitWhereTheyAreDrawn) {
+  const Rgb panel = ReadJpeg("gfx/dialogue.jpg");
+  // Buttons at +350, +210 must fit; a panel at (592, 500) must stay on screen.
+  EXPECT_TRUE(panel.width >= 400 && panel.width <= 432) << panel.width;
+  EXPECT_TRUE(panel.height >= 235 && panel.height <= 268) << panel.height;
+  EXPECT_LE(ReadJpeg("gfx/logo_kelvara.jpg").height, 520);
+  EXPECT_EQ(std::filesystem::exists(AssetPath("gfx/logo_zarvik.jpg")), static_cast<bool>(KELVARA_PUBLISHER_EDITION));
+}
+
+}  // namespace
+}  // namespace asset_checks
