@@ -16,6 +16,7 @@
 #include "shell/Dialogue.h"
 
 class TChat;
+struct TMove;
 
 // The two actions of the score table: creating (Seng) and destroying (Ko).
 constexpr int kSeng = 1, kKo = 2;
@@ -94,17 +95,34 @@ class TGame {
   void RestoreBoardState();
 
   // Screens, moves, the computer opponent, the tutorial, the quick save and
-  // network play: built on top of the core (see PlaySeams.cpp).
+  // network play: built on top of the core. Those the core calls start as
+  // seams in PlaySeams.cpp.
   void Draw();
   void TutorialUpdate();
   void ShowTutorialStep(int advance);
+  int PlaceTile(int x, int y, int slot);
+  int ApplyYinYang(int x, int y, int withEffects);
+  int PickUpForMove(int x, int y, int slot, int withEffects);
+  int CancelMove(int slot);
+  void DropSelectedTile();
   void HumanInput();
   void RemoteTurn();
   void CpuTurn(int think);
+  // The computer's search and its level's filters; the move it picks (its
+  // slot in selectedSlot), or none when no candidate is left.
+  const TMove* ChooseCpuMove();
+  void EvaluateHand();
+  void EvaluatePlacements(int slot, int fromX, int fromY, int threshold);
+  int ScorePlacement(int x, int y, int slot);
+  void ComputeCandidateRanges();
+  void FilterCandidates();
+  void PassWithoutCandidate();
+  void StartMove(int toX, int toY, int fromX, int fromY, int kind, int points);
   void AnimateMove();
   void SaveQuick();
   void LoadQuick();
   void DrawGameOver();
+  String PlayerLabel(int playerType, int parentheses) const;
   bool ConfirmLeave(int target);
   void RunNetworkPanels();
   // Opens the explanation box of a newly dealt special tile.
