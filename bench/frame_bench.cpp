@@ -1,0 +1,366 @@
+// The heaviest frame the game draws (full-screen background and overlay, the
+// 45 board tiles, ten spark bursts, 60 outlined labels, the pointer), measured
+// through to finished pixels on both display back ends, next to a minimal
+// hand-batched OpenGL baseline that draws the same quads with one vertex array
+// per texture and blend mode: the baseline is what this machine's rasteriser
+// can do, and each back end should stay within 1.15x of it. A typical move's
+// frame (three bursts) is measured with the frame loop's 2 ms sleep and the
+// present, against the 16.7 ms of 60 frames per second.
+#include <SDL.h>
+#include <SDL_opengl.h>
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "platform/Clock.h"
+#include "platform/EmbeddedData.h"
+#include "platform/Files.h"
+#include "platform/Font.h"
+#include "platform/Graphics.h"
+#include "platform/Image.h"
+
+namespace {
+
+using namespace platform;
+
+constexpr int kBursts = 10;
+constexpr int kSparksPerBurst = 892;
+constexpr int kTiles = 45;
+constexpr int kLabels = 60;
+
+// A fixed scatter, the same every run.
+struct Scatter {
+  uint32_t state = 12345;
+  float Next() {
+    state = state * 1664525u + 1013904223u;
+    return static_cast<float>(state >> 8) / 16777216.0f;
+  }
+};
+
+struct Spark {
+  float x, y, scale, alpha;
+  uint8_t r, g, b;
+};
+
+struct Label {
+  int font;
+  float x, y;
+  String text;
+};
+
+struct SceneLayout {
+  std::vector<Spark> sparks;
+  std::vector<std::array<float, 2>> tiles;
+  std::vector<Label> labels;
+};
+
+SceneLayout MakeLayout(int bursts) {
+  SceneLayout layout;
+  Scatter s;
+  for (int b = 0; b < bursts; ++b) {
+    const float cx = 100 + s.Next() * 824, cy = 100 + s.Next() * 568;
+    for (int i = 0; i < kSparksPerBurst; ++i) {
+      const float angle = s.Next() * 6.2831853f, reach = s.Next() * 120;
+      layout.sparks.push_back({cx + std::cos(angle) * reach, cy + std::sin(angle) * reach, 0.3f + s.Next() * 0.9f,
+                               0.3f + s.Next() * 0.7f, 255, static_cast<uint8_t>(120 + s.Next() * 135),
+                               static_cast<uint8_t>(s.Next() * 90)});
+    }
+  }
+  for (int row = 0; row < 6; ++row) {
+    for (int col = 0; col < (row % 2 == 0 ? 8 : 7); ++col) {
+      layout.tiles.push_back({150.0f + col * 102 + (row % 2) * 51, 130.0f + row * 90});
+    }
+  }
+  for (int i = 0; i < kLabels; ++i) {
+    layout.labels.push_back({i % 3, 20.0f + (i % 4) * 250, 20.0f + (i / 4) * 48,
+                             i % 2 ? String(u"Yang 1234 \u2013 fire") : String(u"Opponent's turn")});
+  }
+  return layout;
+}
+
+std::vector<uint8_t> Synthetic(int w, int h, bool alpha, int seed) {
+  std::vector<uint8_t> px(static_cast<size_t>(w) * h * 4);
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      uint8_t* p = &px[(static_cast<size_t>(y) * w + x) * 4];
+      p[0] = static_cast<uint8_t>(x * 3 + seed);
+      p[1] = static_cast<uint8_t>(y * 5 + seed * 7);
+      p[2] = static_cast<uint8_t>((x ^ y) + seed);
+      p[3] = alpha ? static_cast<uint8_t>((x + y * 3) & 255) : 255;
+    }
+  }
+  return px;
+}
+
+std::vector<uint8_t> SparkPixels() {
+  std::vector<uint8_t> px(32 * 32 * 4);
+  for (int y = 0; y < 32; ++y) {
+    for (int x = 0; x < 32; ++x) {
+      const double d = std::min(1.0, std::hypot(x - 15.5, y - 15.5) / 16.0);
+      uint8_t* p = &px[(static_cast<size_t>(y) * 32 + x) * 4];
+      p[0] = p[1] = p[2] = 255;
+      p[3] = static_cast<uint8_t>(255 * (1 - d) * (1 - d));
+    }
+  }
+  return px;
+}
+
+struct Assets {
+  ImagePtr background, overlay, tiles, spark, pointer;
+  std::unique_ptr<ImageFont> fonts[3];
+};
+
+Assets MakeAssets() {
+  static bool registered = false;
+  if (!registered) {
+    for (const EmbeddedBlob& blob : BuiltInFiles()) RegisterEmbeddedFile(blob.name, {blob.data, blob.size});
+    registered = true;
+  }
+  Assets a;
+  a.background = Image::FromPixels(kSceneWidth, kSceneHeight, Synthetic(kSceneWidth, kSceneHeight, false, 1), false,
+                                   kImageMasked | kImageFiltered);
+  a.overlay = Image::FromPixels(kSceneWidth, kSceneHeight, Synthetic(kSceneWidth, kSceneHeight, true, 2), true);
+  std::vector<uint8_t> strip;
+  for (int f = 0; f < 30; ++f) {
+    const auto frame = Synthetic(102, 118, true, f * 11);
+    strip.insert(strip.end(), frame.begin(), frame.end());
+  }
+  a.tiles = Image::FromPixels(102, 118, std::move(strip), true);
+  a.tiles->MidHandle();
+  a.spark = Image::FromPixels(32, 32, SparkPixels(), true, kImageFiltered | kImageMipmapped);
+  a.spark->MidHandle();
+  a.pointer = Image::FromPixels(32, 32, Synthetic(32, 32, true, 9), true);
+  const char* font = FindEmbeddedFile("_include\\studimn.ttf") ? "_include\\studimn.ttf"
+                                                                : "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+  a.fonts[0] = ImageFont::Load(font, 20, false);
+  a.fonts[1] = ImageFont::Load(font, 16, false);
+  a.fonts[2] = ImageFont::Load(font, 12, true);
+  return a;
+}
+
+// The frame as the game draws it, through the platform's drawing layer.
+void DrawThroughPlatform(const Assets& a, const SceneLayout& layout) {
+  Clear();
+  SetBlend(Blend::Alpha);
+  SetColor(255, 255, 255);
+  SetAlpha(1);
+  DrawImage(*a.background, 0, 0);
+  DrawImage(*a.overlay, 0, 0);
+  for (size_t i = 0; i < layout.tiles.size(); ++i) {
+    DrawImage(*a.tiles, layout.tiles[i][0], layout.tiles[i][1], static_cast<int>(i % 30));
+  }
+  SetBlend(Blend::Light);
+  for (const Spark& s : layout.sparks) {
+    SetColor(s.r, s.g, s.b);
+    SetAlpha(s.alpha);
+    SetScale(s.scale, s.scale);
+    DrawImage(*a.spark, s.x, s.y);
+  }
+  SetScale(1, 1);
+  SetBlend(Blend::Alpha);
+  for (const Label& l : layout.labels) {
+    SetImageFont(a.fonts[l.font].get());
+    SetColor(0, 0, 0);
+    SetAlpha(0.75f);
+    DrawText(l.text, l.x - 1, l.y);
+    DrawText(l.text, l.x + 1, l.y);
+    DrawText(l.text, l.x, l.y + 1);
+    DrawText(l.text, l.x, l.y - 1);
+    SetColor(255, 255, 255);
+    SetAlpha(1);
+    DrawText(l.text, l.x, l.y);
+  }
+  SetImageFont(nullptr);
+  DrawImage(*a.pointer, 500, 400);
+}
+
+bool Open(Driver driver) {
+  if (!StartGraphics() || !DriverAvailable(driver)) return false;
+  SetDriver(driver);
+  return OpenDisplay(kSceneWidth, kSceneHeight, 0, 60);
+}
+
+void HeavyFrame(benchmark::State& state, Driver driver) {
+  if (!Open(driver)) {
+    state.SkipWithError("back end not available");
+    return;
+  }
+  {
+    const Assets assets = MakeAssets();
+    const SceneLayout layout = MakeLayout(kBursts);
+    DrawThroughPlatform(assets, layout);  // textures and glyphs made
+    ReadPixels(0, 0, 1, 1);
+    for (auto _ : state) {
+      DrawThroughPlatform(assets, layout);
+      benchmark::DoNotOptimize(ReadPixels(0, 0, 1, 1));
+    }
+  }
+  CloseDisplay();
+}
+
+void TypicalMoveFrame(benchmark::State& state, Driver driver) {
+  if (!Open(driver)) {
+    state.SkipWithError("back end not available");
+    return;
+  }
+  {
+    const Assets assets = MakeAssets();
+    const SceneLayout layout = MakeLayout(3);
+    for (auto _ : state) {
+      DrawThroughPlatform(assets, layout);
+      Delay(2);
+      Present();
+      benchmark::DoNotOptimize(ReadPixels(0, 0, 1, 1));
+    }
+  }
+  CloseDisplay();
+}
+
+// ---- The baseline: the same quads, sorted by texture and blend mode. ----
+
+struct BaseVertex {
+  float x, y, u, v;
+  uint8_t r, g, b, a;
+};
+
+struct BaseBatch {
+  GLuint texture;
+  bool additive;
+  std::vector<BaseVertex> vertices;
+};
+
+GLuint Upload(int w, int h, const uint8_t* rgba, bool mipmap) {
+  GLuint t = 0;
+  glGenTextures(1, &t);
+  glBindTexture(GL_TEXTURE_2D, t);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmap ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  if (mipmap) glTexParameteri(GL_TEXTURE_2D, GL_GENERATE_MIPMAP, GL_TRUE);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+  return t;
+}
+
+void AddQuad(BaseBatch& batch, float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1,
+             std::array<uint8_t, 4> c) {
+  const BaseVertex q[6] = {{x0, y0, u0, v0, c[0], c[1], c[2], c[3]}, {x1, y0, u1, v0, c[0], c[1], c[2], c[3]},
+                           {x1, y1, u1, v1, c[0], c[1], c[2], c[3]}, {x0, y0, u0, v0, c[0], c[1], c[2], c[3]},
+                           {x1, y1, u1, v1, c[0], c[1], c[2], c[3]}, {x0, y1, u0, v1, c[0], c[1], c[2], c[3]}};
+  batch.vertices.insert(batch.vertices.end(), q, q + 6);
+}
+
+// The textures and quads of the heavy frame. Glyphs are stood in for by quads
+// of the same count and size on one atlas per font.
+std::vector<BaseBatch> BaselineBatches(const Assets& a, const SceneLayout& layout, std::vector<GLuint>& textures) {
+  const std::array<uint8_t, 4> white{255, 255, 255, 255};
+  auto texture = [&](int w, int h, const std::vector<uint8_t>& px, bool mip) {
+    textures.push_back(Upload(w, h, px.data(), mip));
+    return textures.back();
+  };
+  std::vector<BaseBatch> batches;
+  batches.push_back({texture(kSceneWidth, kSceneHeight, a.background->FramePixels(0), false), false, {}});
+  AddQuad(batches.back(), 0, 0, kSceneWidth, kSceneHeight, 0, 0, 1, 1, white);
+  batches.push_back({texture(kSceneWidth, kSceneHeight, a.overlay->FramePixels(0), false), false, {}});
+  AddQuad(batches.back(), 0, 0, kSceneWidth, kSceneHeight, 0, 0, 1, 1, white);
+  // The tile strip as one atlas of 30 frames side by side.
+  std::vector<uint8_t> atlas(102 * 30 * 118 * 4);
+  for (int f = 0; f < 30; ++f) {
+    for (int row = 0; row < 118; ++row) {
+      std::copy_n(&a.tiles->FramePixels(f)[row * 102 * 4], 102 * 4, &atlas[(row * 102 * 30 + f * 102) * 4]);
+    }
+  }
+  batches.push_back({texture(102 * 30, 118, atlas, false), false, {}});
+  for (size_t i = 0; i < layout.tiles.size(); ++i) {
+    const float x = layout.tiles[i][0] - 51, y = layout.tiles[i][1] - 59, f = static_cast<float>(i % 30);
+    AddQuad(batches.back(), x, y, x + 102, y + 118, f / 30, 0, (f + 1) / 30, 1, white);
+  }
+  batches.push_back({texture(32, 32, a.spark->FramePixels(0), true), true, {}});
+  for (const Spark& s : layout.sparks) {
+    const float h = 16 * s.scale;
+    AddQuad(batches.back(), s.x - h, s.y - h, s.x + h, s.y + h, 0, 0, 1, 1,
+            {s.r, s.g, s.b, static_cast<uint8_t>(s.alpha * 255 + 0.5f)});
+  }
+  const std::vector<uint8_t> glyphs(256 * 256 * 4, 200);
+  for (int font = 0; font < 3; ++font) {
+    batches.push_back({texture(256, 256, glyphs, false), false, {}});
+    SetImageFont(a.fonts[font].get());
+    const float height = a.fonts[font]->TextHeight();
+    for (const Label& l : layout.labels) {
+      if (l.font != font) continue;
+      for (int copy = 0; copy < 5; ++copy) {
+        float pen = l.x;
+        for (char16_t c : l.text) {
+          const float advance = a.fonts[font]->TextWidth(String(1, c));
+          if (c != u' ') {
+            AddQuad(batches.back(), pen, l.y + height * 0.25f, pen + advance * 0.8f, l.y + height * 0.95f, 0, 0,
+                    0.05f, 0.05f, {255, 255, 255, copy == 4 ? uint8_t{255} : uint8_t{191}});
+          }
+          pen += advance;
+        }
+      }
+    }
+  }
+  SetImageFont(nullptr);
+  batches.push_back({texture(32, 32, a.pointer->FramePixels(0), false), false, {}});
+  AddQuad(batches.back(), 500, 400, 532, 432, 0, 0, 1, 1, white);
+  return batches;
+}
+
+void DrawBaseline(const std::vector<BaseBatch>& batches) {
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  for (const BaseBatch& b : batches) {
+    glBindTexture(GL_TEXTURE_2D, b.texture);
+    glBlendFunc(GL_SRC_ALPHA, b.additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+    glVertexPointer(2, GL_FLOAT, sizeof(BaseVertex), &b.vertices[0].x);
+    glTexCoordPointer(2, GL_FLOAT, sizeof(BaseVertex), &b.vertices[0].u);
+    glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(BaseVertex), &b.vertices[0].r);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(b.vertices.size()));
+  }
+}
+
+void Baseline(benchmark::State& state) {
+  // The OpenGL display gives the context and its scene projection; nothing of
+  // the platform draws while the baseline runs.
+  if (!Open(Driver::OpenGL)) {
+    state.SkipWithError("no OpenGL");
+    return;
+  }
+  {
+    const Assets assets = MakeAssets();
+    const SceneLayout layout = MakeLayout(kBursts);
+    std::vector<GLuint> textures;
+    const std::vector<BaseBatch> batches = BaselineBatches(assets, layout, textures);
+    glEnable(GL_TEXTURE_2D);
+    glEnable(GL_BLEND);
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+    glEnableClientState(GL_COLOR_ARRAY);
+    uint8_t pixel[4];
+    DrawBaseline(batches);  // textures in place before the clock runs
+    glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+    for (auto _ : state) {
+      DrawBaseline(batches);
+      glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+      benchmark::DoNotOptimize(pixel[0]);
+    }
+    glDeleteTextures(static_cast<GLsizei>(textures.size()), textures.data());
+  }
+  CloseDisplay();
+}
+
+}  // namespace
+
+BENCHMARK(Baseline)->Name("HeavyFrame/HandBatchedOpenGL")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(HeavyFrame, Renderer2D, Driver::Renderer2D)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(HeavyFrame, OpenGL, Driver::OpenGL)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(TypicalMoveFrame, Renderer2D, Driver::Renderer2D)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(TypicalMoveFrame, OpenGL, Driver::OpenGL)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+BENCHMARK_MAIN();
