@@ -7,12 +7,13 @@
 
 namespace harness {
 
-// A fresh folder holding a copy of the pristine installation, made the working
-// directory for the lifetime of the object. By default it also holds an
+// A fresh folder made the working directory for the lifetime of the object:
+// the installation as a second start finds it (sounds already converted), as
+// the very first start finds it, or nothing. By default it also holds an
 // "options.dat" that opens a window, so no test takes over a screen.
 class GameFolder {
  public:
-  enum class Start { Installed, Empty };
+  enum class Start { Installed, FirstRun, Empty };
   explicit GameFolder(Start start = Start::Installed, bool windowedOptions = true);
   ~GameFolder();
   GameFolder(const GameFolder&) = delete;
