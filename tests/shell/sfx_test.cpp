@@ -101,7 +101,7 @@ class SfxTest : public soundtest::AudioTest {
     return folder.Exists(name) ? static_cast<long long>(fs::file_size(folder.Path() / name)) : -1;
   }
 
-  harness::GameFolder folder;
+  harness::GameFolder folder{harness::GameFolder::Start::FirstRun};
   std::vector<std::string> setupScreens;
 };
 
@@ -272,7 +272,7 @@ TEST_F(SfxTest, TheSetUpScreenShowsTheLogoAndTheTwoLabelsOnBlack) {
 
 // The whole program, twice, from a fresh copy of the installation.
 TEST(SfxStartTest, TheFirstStartShowsTheSetUpScreenForEachShippedSoundAndTheSecondNone) {
-  harness::GameFolder folder;
+  harness::GameFolder folder{harness::GameFolder::Start::FirstRun};
   for (const std::string& name : kConverted)
     if (!folder.Exists("sfx/" + name + ".ogg")) GTEST_SKIP() << "no shipped sfx/" << name << ".ogg";
   // Without the images the program cannot start at all.
