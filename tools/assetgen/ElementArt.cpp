@@ -350,19 +350,29 @@ void DrawCycleDiagram(cairo_t* cr, double cx, double cy, double radius, double n
   // Destruction first, beneath the nodes: each element to the one two on.
   for (int i = 0; i < 5; ++i) along(i, (i + 2) % 5, node * 1.15, 0, 0xff3a2a);
   for (int i = 0; i < 5; ++i) along(i, (i + 1) % 5, node * 1.12, -radius * 0.16, 0x3ae03a);
+  for (int i = 0; i < 5; ++i) DrawMedallion(cr, i, x[i], y[i], node, 0x4a3418);
+}
+
+void DrawMedallion(cairo_t* cr, int element, double x, double y, double radius, unsigned rim) {
+  cairo_arc(cr, x, y, radius, 0, 2 * M_PI);
+  cairo_pattern_t* g = cairo_pattern_create_radial(x, y - radius * 0.3, radius * 0.1, x, y, radius);
+  cairo_pattern_add_color_stop_rgb(g, 0, 1, 0.98, 0.92);
+  cairo_pattern_add_color_stop_rgb(g, 1, 0.8, 0.72, 0.56);
+  cairo_set_source(cr, g);
+  cairo_fill_preserve(cr);
+  cairo_pattern_destroy(g);
+  SetRgb(cr, rim);
+  cairo_set_line_width(cr, std::max(1.2, radius * 0.09));
+  cairo_stroke(cr);
+  DrawElementSymbol(cr, element, x, y, radius * 1.45);
+}
+
+void DrawEmblem(cairo_t* cr, double cx, double cy, double ring, double node, double taiji, unsigned rim) {
   for (int i = 0; i < 5; ++i) {
-    cairo_arc(cr, x[i], y[i], node, 0, 2 * M_PI);
-    cairo_pattern_t* g = cairo_pattern_create_radial(x[i], y[i] - node * 0.3, node * 0.1, x[i], y[i], node);
-    cairo_pattern_add_color_stop_rgb(g, 0, 1, 0.98, 0.92);
-    cairo_pattern_add_color_stop_rgb(g, 1, 0.8, 0.72, 0.56);
-    cairo_set_source(cr, g);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(g);
-    SetRgb(cr, 0x4a3418);
-    cairo_set_line_width(cr, std::max(1.2, node * 0.09));
-    cairo_stroke(cr);
-    DrawElementSymbol(cr, i, x[i], y[i], node * 1.45);
+    const double a = -M_PI / 2 + i * 2 * M_PI / 5;
+    DrawMedallion(cr, i, cx + std::cos(a) * ring, cy + std::sin(a) * ring, node, rim);
   }
+  DrawTaiji(cr, cx, cy, taiji, 0.3);
 }
 
 }  // namespace assetgen

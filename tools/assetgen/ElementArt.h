@@ -33,4 +33,10 @@ namespace assetgen {
 // cycle as red arrows across the middle.
 void DrawCycleDiagram(cairo_t* cr, double cx, double cy, double radius, double node);
 
+// An element symbol on a round ivory medallion.
+void DrawMedallion(cairo_t* cr, int element, double x, double y, double radius, unsigned rim);
+
+// The game's emblem: the five medallions in a ring round a yin-yang.
+void DrawEmblem(cairo_t* cr, double cx, double cy, double ring, double node, double taiji, unsigned rim);
+
 }  // namespace assetgen

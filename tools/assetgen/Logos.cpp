@@ -45,28 +45,19 @@ Bytes GameLogo() {
   // name in gold beneath. 600 x 440 keeps it clear of the set-up labels.
   Canvas canvas(600, 440);
   cairo_t* cr = canvas.cr();
-  const Colour inner = FromRgb(0x26223a), outer = FromRgb(0x0a0a0e);
+  // The glow fades to the near-black of the set-up screen before the
+  // edges, so the picture has no visible border there.
+  const Colour inner = FromRgb(0x2a2440), outer = FromRgb(0x070707);
   PaintField(canvas, [&](double x, double y) {
-    const double d = std::hypot(x - 300, y - 180) / 330;
-    return Mix(inner, outer, std::clamp(d, 0.0, 1.0));
+    const double d = std::hypot((x - 300) / 300, (y - 190) / 220);
+    return Mix(inner, outer, std::clamp(d * 1.15, 0.0, 1.0));
   });
   const double cx = 300, cy = 170;
   cairo_arc(cr, cx, cy, 130, 0, 2 * M_PI);
   SetRgb(cr, 0xd8b060, 0.7);
   cairo_set_line_width(cr, 3);
   cairo_stroke(cr);
-  for (int i = 0; i < 5; ++i) {
-    const double a = -M_PI / 2 + i * 2 * M_PI / 5;
-    const double x = cx + std::cos(a) * 130, y = cy + std::sin(a) * 130;
-    cairo_arc(cr, x, y, 30, 0, 2 * M_PI);
-    SetRgb(cr, 0xf4ead0);
-    cairo_fill_preserve(cr);
-    SetRgb(cr, 0xa07830);
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
-    DrawElementSymbol(cr, i, x, y, 42);
-  }
-  DrawTaiji(cr, cx, cy, 72, 0.3);
+  DrawEmblem(cr, cx, cy, 130, 29, 72, 0xa07830);
   SetFont(cr, 84);
   double gold[3] = {0.98, 0.8, 0.36}, ink[3] = {0.3, 0.16, 0.04};
   OutlinedText(cr, "KELVARA", cx, 400, 0.5, gold, ink, 5);

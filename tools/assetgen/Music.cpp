@@ -100,7 +100,7 @@ Stereo Render(const Piece& p) {
       const int midi = Degree(p, chord + n.degree + 5);
       const double seconds = std::max(1.2, n.length * 0.5 * beatSeconds + 1.0);
       const double pan = std::sin(n.step * 0.7 + phrase) * 0.35;
-      Pluck(out, {at + n.step * eighth, pan, 0.42}, NoteFrequency(midi), seconds, 0.75, ++noteSeed, wrap);
+      Pluck(out, {at + n.step * eighth, pan, 0.42}, NoteFrequency(midi), seconds, 0.55, ++noteSeed, wrap);
       // The zither's tremolo on long notes.
       if (n.length >= 2 && rng.Chance(0.35)) {
         Pluck(out, {at + n.step * eighth + eighth, pan, 0.2}, NoteFrequency(midi), seconds * 0.7, 0.6, ++noteSeed,

@@ -150,7 +150,7 @@ Bytes Snake() {
   cairo_restore(cr);
   // Two coils of a jade snake lying behind the board.
   for (int coil = 0; coil < 2; ++coil) {
-    const double cx = coil == 0 ? 120 : 900, cy = coil == 0 ? 640 : 150;
+    const double cx = coil == 0 ? 120 : 930, cy = coil == 0 ? 640 : 560;
     cairo_new_path(cr);
     for (double t = 0; t < 5.2 * M_PI; t += 0.05) {
       const double r = 30 + t * 14;
@@ -309,18 +309,7 @@ Bytes MenuBackground() {
   cairo_set_source(cr, glow);
   cairo_fill(cr);
   cairo_pattern_destroy(glow);
-  for (int i = 0; i < 5; ++i) {
-    const double a = -M_PI / 2 + i * 2 * M_PI / 5;
-    const double x = ex + std::cos(a) * 104, y = ey + std::sin(a) * 104;
-    cairo_arc(cr, x, y, 24, 0, 2 * M_PI);
-    SetRgb(cr, 0xf6ecd4);
-    cairo_fill_preserve(cr);
-    SetRgb(cr, 0x4a3418);
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
-    DrawElementSymbol(cr, i, x, y, 34);
-  }
-  DrawTaiji(cr, ex, ey, 62, 0.3);
+  DrawEmblem(cr, ex, ey, 104, 24, 62, 0x4a3418);
   SetFont(cr, 78);
   double gold[3] = {0.98, 0.8, 0.36}, ink[3] = {0.16, 0.08, 0.02};
   OutlinedText(cr, "KELVARA", ex, 480, 0.5, gold, ink, 6);
@@ -361,13 +350,7 @@ Bytes CircleBackground() {
                             -M_PI / 2 + 5.0265};
   for (int i = 0; i < 5; ++i) {
     const double x = cx + std::cos(angles[i]) * 372, y = cy + std::sin(angles[i]) * 372;
-    cairo_arc(cr, x, y, 30, 0, 2 * M_PI);
-    SetRgb(cr, 0xf2e6c8, 0.9);
-    cairo_fill_preserve(cr);
-    SetRgb(cr, 0x4a3418);
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
-    DrawElementSymbol(cr, i, x, y, 42);
+    DrawMedallion(cr, i, x, y, 30, 0x4a3418);
   }
   return canvas.Jpeg();
 }

@@ -209,18 +209,7 @@ Bytes ScoreSymbols() {
   cairo_t* cr = canvas.cr();
   const double columns[5] = {4, 70, 137, 205, 272};
   for (int e = 0; e < 5; ++e) {
-    const double cx = columns[e] + 14, cy = 25;
-    cairo_arc(cr, cx, cy, 18, 0, 2 * M_PI);
-    cairo_pattern_t* g = cairo_pattern_create_radial(cx, cy - 4, 2, cx, cy, 18);
-    cairo_pattern_add_color_stop_rgba(g, 0, 1, 0.98, 0.92, 0.95);
-    cairo_pattern_add_color_stop_rgba(g, 1, 0.8, 0.72, 0.56, 0.95);
-    cairo_set_source(cr, g);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(g);
-    SetRgb(cr, 0x5a4020);
-    cairo_set_line_width(cr, 1.5);
-    cairo_stroke(cr);
-    DrawElementSymbol(cr, e, cx, cy, 29);
+    DrawMedallion(cr, e, columns[e] + 14, 25, 18, 0x5a4020);
   }
   return canvas.Png();
 }
