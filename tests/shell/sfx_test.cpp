@@ -3,14 +3,17 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/Audio.h"
+#include "platform/Clock.h"
 #include "platform/Graphics.h"
 #include "platform/Headless.h"
 #include "shell/GameText.h"
 #include "shell/Globals.h"
+#include "shell/ProgramMain.h"
 #include "shell/Sfx.h"
 #include "shell/System.h"
 #include "tests/shell/SoundTestKit.h"
@@ -31,6 +34,27 @@ uint32_t Le(const std::string& bytes, size_t at, int size) {
 }
 
 String Game(const std::string& path) { return platform::FromUtf8(path); }
+
+// The first sound, in unpacking order, that has no WAV yet.
+std::string BeingUnpacked(const harness::GameFolder& folder) {
+  for (const std::string& name : kConverted) {
+    const fs::path wav = folder.Path() / ("sfx/" + name + ".wav");
+    if (!fs::exists(wav) || fs::file_size(wav) == 0) return name;
+  }
+  return "?";
+}
+
+// The harness hides the frames presented before the application object
+// exists; this run shows them to the hook as well.
+int RunProgramFromItsFirstFrame(const std::function<void(int frame)>& onFrame) {
+  platform::script::Reset();
+  platform::UseManualClock(true, 100000);
+  platform::script::SetFrameAdvance(15);
+  platform::script::OnPresent(onFrame);
+  const int code = ProgramMain();
+  platform::script::Reset();
+  return code;
+}
 
 TEST(ConvertSoundToWavTest, WritesTheHeaderAndTheSamplesAsDecoded) {
   struct Case {
@@ -79,7 +103,7 @@ class SfxTest : public soundtest::AudioTest {
   void SetUp() override {
     harness::RegisterBuiltIns();
     platform::script::Reset();
-    platform::script::OnPresent([this](int) { setupScreens.push_back(BeingUnpacked()); });
+    platform::script::OnPresent([this](int) { setupScreens.push_back(BeingUnpacked(folder)); });
   }
   void TearDown() override { platform::script::Reset(); }
 
@@ -89,13 +113,6 @@ class SfxTest : public soundtest::AudioTest {
       folder.Remove("sfx/" + name + ".wav");
       folder.Write("sfx/" + name + ".ogg", soundtest::LongWav());
     }
-  }
-  // The first sound, in unpacking order, that has no WAV yet.
-  std::string BeingUnpacked() const {
-    for (const std::string& name : kConverted)
-      if (!folder.Exists("sfx/" + name + ".wav") || fs::file_size(folder.Path() / ("sfx/" + name + ".wav")) == 0)
-        return name;
-    return "?";
   }
   long long Size(const std::string& name) const {
     return folder.Exists(name) ? static_cast<long long>(fs::file_size(folder.Path() / name)) : -1;
@@ -277,20 +294,21 @@ TEST(SfxStartTest, TheFirstStartShowsTheSetUpScreenForEachShippedSoundAndTheSeco
     if (!folder.Exists("sfx/" + name + ".ogg")) GTEST_SKIP() << "no shipped sfx/" << name << ".ogg";
   // Without the images the program cannot start at all.
   if (!folder.Exists("gfx/logo_kelvara.jpg")) GTEST_SKIP() << "no shipped images";
-  int setupFrames = 0, labelled = 0, logoShown = 0, blackBorder = 0;
+  std::vector<std::string> setupScreens;
+  int labelled = 0, logoShown = 0, blackBorder = 0;
   auto white = [](int r, int g, int b) { return r > 200 && g > 200 && b > 200; };
   auto lit = [](int r, int g, int b) { return r + g + b > 60; };
-  harness::RunProgram([&](int frame) {
+  EXPECT_EQ(RunProgramFromItsFirstFrame([&](int frame) {
     if (gSystem) {  // the application object exists once loading is done
-      if (frame > setupFrames + 10) gSystem->quit = 1;
+      if (frame > 20) gSystem->quit = 1;
       return;
     }
-    ++setupFrames;
+    setupScreens.push_back(BeingUnpacked(folder));
     labelled += CountPixels(312, 585, 400, 30, white) > 50 && CountPixels(312, 640, 400, 25, white) > 50;
     logoShown += CountPixels(312, 234, 400, 200, lit) > 1000;
     blackBorder += CountPixels(0, 0, 1024, 40, lit) == 0;
-  });
-  EXPECT_EQ(setupFrames, 7);
+  }), 0);
+  EXPECT_EQ(setupScreens, std::vector<std::string>(kConverted.begin(), kConverted.end()));
   EXPECT_EQ(labelled, 7) << "both labels on every set-up frame";
   EXPECT_EQ(blackBorder, 7);
   EXPECT_EQ(logoShown, 7);
@@ -301,8 +319,8 @@ TEST(SfxStartTest, TheFirstStartShowsTheSetUpScreenForEachShippedSoundAndTheSeco
     EXPECT_EQ(wav.size(), 44 + Le(wav, 40, 4)) << name;
   }
 
-  setupFrames = 0;
-  harness::RunProgram([&](int frame) {
+  int setupFrames = 0;
+  RunProgramFromItsFirstFrame([&](int frame) {
     if (!gSystem) ++setupFrames;
     else if (frame > 10) gSystem->quit = 1;
   });
