@@ -22,5 +22,7 @@ class TSfx {
   platform::ImagePtr setupImage;
 };
 
-// Decodes a sound file and writes it as a 44-byte-header PCM WAV; 1 when written.
+// Decodes a sound file (Ogg Vorbis or WAV) and writes it as a 16-bit PCM WAV
+// with a 44-byte header; 1 when written. 0 when the source does not decode or
+// the destination cannot be written, and the destination is then left as it was.
 int ConvertSoundToWav(const String& source, const String& destination);
