@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "shell/Constants.h"
+#include "shell/Sfx.h"
+#include "tests/shell/SoundTestKit.h"
 #include "tests/shell/WidgetTestKit.h"
 
 namespace {
@@ -157,6 +160,29 @@ INSTANTIATE_TEST_SUITE_P(
                     ButtonCase{"LastRowIsIn", 3, kFar - 1, true, false, 1, -1},
                     ButtonCase{"DisabledNeverClicks", 3, 3, true, true, 0, 0}),
     [](const testing::TestParamInfo<ButtonCase>& info) { return info.param.name; });
+
+TEST_F(GameTextTest, AClickPlaysTheMenuClick) {
+  ASSERT_TRUE(platform::StartAudio());
+  gSfx = std::make_unique<TSfx>();
+  gSfx->clicks = std::make_unique<TSounds>();
+  gSfx->clicks->Add(platform::FromUtf8(soundtest::WriteTemp("menu.wav", soundtest::LongWav())),
+                    SoundClickMenu);
+  MoveTo(105, 105);
+  gGameText->Button(u"QUIET", 100, 100, 0, 1);  // hovered only
+  script::Click(1, 105, 105);
+  Frame();
+  gGameText->Button(u"OFF", 100, 100, 0, 0);
+  script::Click(1, 600, 600);
+  Frame();
+  gGameText->Button(u"ELSEWHERE", 100, 100, 0, 1);
+  EXPECT_EQ(gSfx->clicks->IsPlaying(SoundClickMenu), 0);
+  script::Click(2, 105, 105);
+  Frame();
+  EXPECT_EQ(gGameText->Button(u"LOUD", 100, 100, 0, 1), 1);
+  EXPECT_EQ(gSfx->clicks->IsPlaying(SoundClickMenu), 1);
+  gSfx->clicks->Stop(SoundClickMenu);
+  gSfx.reset();
+}
 
 TEST_F(GameTextTest, EveryButtonUnderThePointerSeesTheSamePress) {
   script::Click(1, 105, 105);
