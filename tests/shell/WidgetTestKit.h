@@ -11,9 +11,12 @@
 #include "platform/Graphics.h"
 #include "platform/Headless.h"
 #include "platform/Input.h"
+#include "game/Game.h"
 #include "shell/GameText.h"
 #include "shell/Globals.h"
 #include "shell/Mouse.h"
+#include "shell/Sfx.h"
+#include "shell/System.h"
 #include "tests/support/Harness.h"
 
 namespace widgetkit {
@@ -64,9 +67,16 @@ class Pixels {
 class WidgetTest : public testing::Test {
  protected:
   static void SetUpTestSuite() {
+    // A program run earlier in this test binary leaves its objects behind; the
+    // widgets would read its screen fade. Here no application object exists
+    // yet, as during the game's own start-up.
+    gGame.reset();
+    gSystem.reset();
+    gSfx.reset();
     harness::RegisterBuiltIns();
     ASSERT_TRUE(platform::StartGraphics());
     ASSERT_TRUE(platform::OpenDisplay(platform::kSceneWidth, platform::kSceneHeight, 0, 60));
+    gGameText = std::make_unique<TGameText>();
   }
   static void TearDownTestSuite() {
     gGameText.reset();
@@ -82,7 +92,6 @@ class WidgetTest : public testing::Test {
     platform::FlushKeys();
     platform::FlushMouse();
     gMouse = std::make_unique<TMouse>();
-    if (!gGameText) gGameText = std::make_unique<TGameText>();
     ASSERT_NE(gGameText->Font(0), nullptr) << "the game's font is not embedded";
     gGameText->UseFont(0);
     Frame();
