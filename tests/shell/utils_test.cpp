@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "tests/shell/WidgetTestKit.h"
+
 struct WrapCase {
   int value, low, high, wrap, modular, expected;
 };
@@ -91,3 +93,31 @@ TEST(UtilsTest, ImageTouchesRectCountsOnlyPixelsOfAlphaFrom128) {
   EXPECT_EQ(ImageTouchesRect(*image, 100, 50, 0, 90, 40, 20, 20), 1);
   EXPECT_EQ(ImageTouchesRect(*image, 100, 50, 0, 104, 50, 5, 5), 0);
 }
+
+namespace {
+
+class OutlineTest : public widgetkit::WidgetTest {};
+
+TEST_F(OutlineTest, EveryBorderPixelIsDrawnOnce) {
+  Clear();
+  platform::SetColor(255, 255, 255);
+  platform::SetAlpha(0.5f);
+  DrawRectOutline(10, 10, 20, 10);
+  const widgetkit::Pixels px;
+  // At half alpha a pixel drawn twice would be lighter than its neighbours.
+  const int once = px.At(20, 10).r;
+  EXPECT_NEAR(once, 128, 2);
+  for (int x = 10; x <= 30; ++x) {
+    EXPECT_EQ(px.At(x, 10).r, once) << x;
+    EXPECT_EQ(px.At(x, 20).r, once) << x;
+  }
+  for (int y = 10; y <= 20; ++y) {
+    EXPECT_EQ(px.At(10, y).r, once) << y;
+    EXPECT_EQ(px.At(30, y).r, once) << y;
+  }
+  EXPECT_EQ(px.Unlike({}, 11, 11, 29, 19).Empty(), true);
+  EXPECT_EQ(px.Unlike({}, 0, 0, 40, 30).right, 30);
+  EXPECT_EQ(px.Unlike({}, 0, 0, 40, 30).bottom, 20);
+}
+
+}  // namespace
