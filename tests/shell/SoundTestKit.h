@@ -9,6 +9,8 @@
 #include <fstream>
 #include <string>
 
+#include <unistd.h>
+
 #include "platform/Audio.h"
 
 namespace soundtest {
@@ -39,9 +41,12 @@ inline std::string Wav(int frames, int rate = 8000, int channels = 1) {
 // Long enough (20 s) to be still playing whenever a test looks.
 inline std::string LongWav() { return Wav(8000 * 20); }
 
-// Writes a file under a folder of this test program and returns its path.
+// Writes a file under a folder of this test process and returns its path. The
+// tests run in parallel processes: a shared folder would let one rewrite a
+// sound while another loads it.
 inline std::string WriteTemp(const std::string& name, const std::string& bytes) {
-  const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "kelvara-sound";
+  const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) /
+                                    ("kelvara-sound-" + std::to_string(getpid()));
   std::filesystem::create_directories(dir);
   const std::filesystem::path path = dir / name;
   std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;

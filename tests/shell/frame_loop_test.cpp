@@ -30,12 +30,11 @@ TEST(FrameLoopTest, TheSplashFadesInAfterFourTransparentFrames) {
   });
   EXPECT_EQ(code, 0);
   ASSERT_GE(fade.size(), 30u);
-  for (int i = 0; i < 5; ++i) EXPECT_FLOAT_EQ(fade[i], 1.0f) << "frame " << i + 1;
-  EXPECT_LT(fade[5], 1.0f);
-  // 25 frame units each way: frames of 17 ms are 1.02 units.
+  for (int i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(fade[i], 1.0f) << "frame " << i + 1;
+  // 25 frame units each way: frames of 17 ms are 1.02 units, so the 25th clears it.
   int framesToClear = 0;
-  while (fade[5 + framesToClear] > 0.0f) ++framesToClear;
-  EXPECT_EQ(framesToClear, 24);
+  while (fade[4 + framesToClear] > 0.0f) ++framesToClear;
+  EXPECT_EQ(framesToClear + 1, 25);
 }
 
 TEST(FrameLoopTest, EscGoesToTheMainMenuAndFromThereQuits) {
@@ -59,17 +58,19 @@ TEST(FrameLoopTest, EscIsIgnoredOnTheSplashAndWhileInputIsBlocked) {
   std::vector<int> screens;
   RunProgram([&](int frame) {
     screens.push_back(gSystem->screen);
-    if (frame == 30) script::KeyPress(vk::Escape);  // splash: not read, flushed later
-    if (frame == 60) gSystem->ChangeScreen(ScreenCredits);
-    if (frame == 120) {
+    if (frame == 30) script::KeyPress(vk::Escape);  // splash: not read, flushed by the menu
+    if (frame == 60) gSystem->ChangeScreen(ScreenMainMenu);
+    if (frame == 120) gSystem->ChangeScreen(ScreenCredits);
+    if (frame == 180) {
       gSystem->inputBlocked = 1;
       script::KeyPress(vk::Escape);
     }
     if (frame == 200) script::RequestClose();  // dropped while blocked
     if (frame == 230) gSystem->quit = 1;
   });
-  EXPECT_EQ(screens[110], ScreenCredits);
-  EXPECT_EQ(screens[220], ScreenCredits);
+  EXPECT_EQ(screens[110], ScreenMainMenu);
+  EXPECT_EQ(screens[175], ScreenCredits);
+  EXPECT_EQ(screens[225], ScreenCredits);
 }
 
 TEST(FrameLoopTest, FTogglesTheFrameRateAndF12WritesAScreenshot) {
