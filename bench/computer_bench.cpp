@@ -43,13 +43,17 @@ void ComputerTurn(benchmark::State& state) {
   game.SetHandSlot(2, SideYang, SideYang, TileFire, 1);
   game.SetHandSlot(3, SideYang, SideYang, TileWater, 2);
   game.UpdatePlacementSlots();
-  size_t candidates = 0;
+  game.cpuBaseline = game.Evaluate();
+  TMove::ClearAll();
+  game.EvaluateHand();
+  state.counters["candidates"] = static_cast<double>(gMoveCandidates.size());
+  size_t survivors = 0;
   for (auto _ : state) {
     const TMove* move = game.ChooseCpuMove();
     benchmark::DoNotOptimize(move);
-    candidates = gMoveCandidates.size();
+    survivors = gMoveCandidates.size();
   }
-  state.counters["survivors"] = static_cast<double>(candidates);
+  state.counters["survivors"] = static_cast<double>(survivors);
 }
 
 }  // namespace
