@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "tests/shell/WidgetTestKit.h"
 
 namespace {
@@ -26,7 +28,6 @@ class ToolTipTest : public widgetkit::WidgetTest {
   }
   void Rest(int ms) { platform::AdvanceClock(ms); }
 
- public:
   TToolTip tip;
 };
 
@@ -51,51 +52,46 @@ TEST_F(ToolTipTest, NothingShowsWithDelayZeroOrAnEmptyText) {
   for (int i = 0; i < 3; ++i, Rest(2000)) EXPECT_FALSE(OfferAlone(u"", 100, 300, 50, 20));
 }
 
-// A frame of a screen with two areas side by side.
-struct TwoAreas {
-  ToolTipTest* test;
-  String leftText, rightText;
-  bool Frame() {
-    test->Clear(kBackdrop);
-    test->tip.Offer(leftText, 100, 300, 50, 20, 1);
-    test->tip.Offer(rightText, 150, 300, 50, 20, 2);
-    return !Pixels().Unlike(kBackdrop).Empty();
-  }
+// A pointer path over a screen with two areas side by side, (100, 300) and
+// (150, 300), each 50 x 20: before each frame the clock runs on and the pointer moves.
+struct PathStep {
+  int restMs, x, y;
+  bool shown;
 };
 
-TEST_F(ToolTipTest, AnotherTextRestartsTheDelay) {
-  TwoAreas screen{this, u"Left", u"Right"};
-  MoveTo(110, 310);
-  screen.Frame();
-  Rest(1500);
-  EXPECT_TRUE(screen.Frame());
-  MoveTo(160, 310);
-  EXPECT_FALSE(screen.Frame());
-  Rest(1001);
-  EXPECT_TRUE(screen.Frame());
+struct PathCase {
+  const char* name;
+  String leftText, rightText;
+  std::vector<PathStep> steps;
+};
+
+class ToolTipPathTest : public ToolTipTest, public testing::WithParamInterface<PathCase> {};
+
+TEST_P(ToolTipPathTest, DelayRunsPerTextUnderThePointer) {
+  const PathCase& c = GetParam();
+  for (size_t i = 0; i < c.steps.size(); ++i) {
+    const PathStep& step = c.steps[i];
+    Rest(step.restMs);
+    MoveTo(step.x, step.y);
+    Clear(kBackdrop);
+    tip.Offer(c.leftText, 100, 300, 50, 20, 1);
+    tip.Offer(c.rightText, 150, 300, 50, 20, 2);
+    EXPECT_EQ(!Pixels().Unlike(kBackdrop).Empty(), step.shown) << "step " << i;
+  }
 }
 
-TEST_F(ToolTipTest, NeighboursWithTheSameTextActAsOne) {
-  TwoAreas screen{this, u"Same", u"Same"};
-  MoveTo(110, 310);
-  screen.Frame();
-  Rest(1500);
-  MoveTo(160, 310);
-  EXPECT_TRUE(screen.Frame());
-}
-
-TEST_F(ToolTipTest, LeavingEveryAreaForgetsTheText) {
-  TwoAreas screen{this, u"Left", u"Right"};
-  MoveTo(110, 310);
-  screen.Frame();
-  Rest(1500);
-  MoveTo(500, 500);
-  EXPECT_FALSE(screen.Frame());
-  MoveTo(110, 310);
-  EXPECT_FALSE(screen.Frame());
-  Rest(1001);
-  EXPECT_TRUE(screen.Frame());
-}
+INSTANTIATE_TEST_SUITE_P(
+    Paths, ToolTipPathTest,
+    testing::Values(
+        PathCase{"AnotherTextRestartsTheDelay", u"Left", u"Right",
+                 {{0, 110, 310, false}, {1500, 110, 310, true}, {0, 160, 310, false},
+                  {1001, 160, 310, true}}},
+        PathCase{"NeighboursWithTheSameTextActAsOne", u"Same", u"Same",
+                 {{0, 110, 310, false}, {1500, 160, 310, true}}},
+        PathCase{"LeavingEveryAreaForgetsTheText", u"Left", u"Right",
+                 {{0, 110, 310, false}, {1500, 500, 500, false}, {0, 110, 310, false},
+                  {1001, 110, 310, true}}}),
+    [](const testing::TestParamInfo<PathCase>& info) { return info.param.name; });
 
 TEST_F(ToolTipTest, SingleAreaKeepsItsTextAfterThePointerLeaves) {
   // Offered alone with pass 2, nothing resets the count of areas that held
