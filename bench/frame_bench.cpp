@@ -10,6 +10,7 @@
 #include <SDL_opengl.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -357,10 +358,15 @@ void Baseline(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(Baseline)->Name("HeavyFrame/HandBatchedOpenGL")->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(HeavyFrame, Renderer2D, Driver::Renderer2D)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(HeavyFrame, OpenGL, Driver::OpenGL)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(TypicalMoveFrame, Renderer2D, Driver::Renderer2D)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(TypicalMoveFrame, OpenGL, Driver::OpenGL)->Unit(benchmark::kMillisecond)->UseRealTime();
+// The rasteriser shares the machine with whatever else runs: with
+// --benchmark_repetitions the fastest run ("min") is the fairest comparison.
+double Fastest(const std::vector<double>& runs) { return *std::min_element(runs.begin(), runs.end()); }
+
+#define FRAME_BENCH(...) __VA_ARGS__->Unit(benchmark::kMillisecond)->UseRealTime()->ComputeStatistics("min", Fastest)
+FRAME_BENCH(BENCHMARK(Baseline)->Name("HeavyFrame/HandBatchedOpenGL"));
+FRAME_BENCH(BENCHMARK_CAPTURE(HeavyFrame, Renderer2D, Driver::Renderer2D));
+FRAME_BENCH(BENCHMARK_CAPTURE(HeavyFrame, OpenGL, Driver::OpenGL));
+FRAME_BENCH(BENCHMARK_CAPTURE(TypicalMoveFrame, Renderer2D, Driver::Renderer2D));
+FRAME_BENCH(BENCHMARK_CAPTURE(TypicalMoveFrame, OpenGL, Driver::OpenGL));
 
 BENCHMARK_MAIN();

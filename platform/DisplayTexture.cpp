@@ -37,8 +37,9 @@ void DisplayTexture::Invalidate() {
   maskShared_ = false;
 }
 
-TextureId DisplayTexture::Get(const uint8_t* rgba, bool maskVariant) {
-  if (!ActiveBackend()) return 0;
+bool DisplayTexture::Ready(bool& maskVariant, TextureId& id) {
+  id = 0;
+  if (!ActiveBackend()) return true;
   if (generation_ != DisplayGeneration()) {
     generation_ = DisplayGeneration();
     ids_[0] = ids_[1] = 0;
@@ -47,8 +48,8 @@ TextureId DisplayTexture::Get(const uint8_t* rgba, bool maskVariant) {
   }
   if (maskVariant && maskShared_) maskVariant = false;
   const int i = maskVariant ? 1 : 0;
-  if (ids_[i] && !stale_[i]) return ids_[i];
-  return Upload(rgba, maskVariant);
+  id = ids_[i];
+  return id && !stale_[i];
 }
 
 TextureId DisplayTexture::Upload(const uint8_t* rgba, bool maskVariant) {

@@ -126,12 +126,12 @@ const int* QuadIndices(size_t quadCount) {
   return indices.data();
 }
 
-void DrawTexturedQuad(DisplayTexture& texture, const uint8_t* rgba, float x, float y, float lx0,
-                      float ly0, float lx1, float ly1, float u0, float v0, float u1, float v1) {
+void DrawTexturedQuad(TextureSource& source, float x, float y, float lx0, float ly0, float lx1, float ly1,
+                      float u0, float v0, float u1, float v1) {
   if (!ActiveBackend()) return;
   const Style style = CurrentStyle();
   if (!style.visible) return;
-  const TextureId id = texture.Get(rgba, style.maskTexels);
+  const TextureId id = source.TextureFor(style.maskTexels);
   if (!id) return;
   float xy[8];
   TransformedCorners(x, y, lx0, ly0, lx1, ly1, xy);
@@ -178,8 +178,8 @@ void DrawImage(const Image& image, float x, float y, int frame) {
   TextureSlot* slot = image.Texture(frame);
   if (!slot) return;
   const float hx = image.HandleX(), hy = image.HandleY();
-  detail::DrawTexturedQuad(slot->texture, image.FramePixels(frame).data(), x, y, -hx, -hy,
-                           image.Width() - hx, image.Height() - hy, 0, 0, 1, 1);
+  detail::DrawTexturedQuad(*slot->source, x, y, -hx, -hy, image.Width() - hx, image.Height() - hy, slot->u0,
+                           slot->v0, slot->u1, slot->v1);
 }
 
 // Without any font the layer measures a plain 8 x 16 cell per character and draws nothing.

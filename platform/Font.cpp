@@ -41,20 +41,70 @@ struct Glyph {
   float advance = 0;
 };
 
-struct Page {
+struct Page final : detail::TextureSource {
   explicit Page(bool linear)
       : pixels(static_cast<size_t>(kPageSize) * kPageSize * 4, 0), texture(kPageSize, kPageSize, linear, false) {
     // White everywhere; coverage goes into alpha.
     for (size_t i = 0; i < pixels.size(); i += 4) pixels[i] = pixels[i + 1] = pixels[i + 2] = 255;
   }
+  detail::TextureId TextureFor(bool maskVariant) override { return texture.Get(pixels.data(), maskVariant); }
   std::vector<uint8_t> pixels;
   detail::DisplayTexture texture;
-  int shelfX = 0, shelfY = 0, shelfH = 0;
+  int shelfX = 1, shelfY = 1, shelfH = 0;
+};
+
+// The glyph pages of every font of one kind (smooth or hard-edged), so that
+// labels in different fonts still go out as one batch.
+class GlyphAtlas {
+ public:
+  explicit GlyphAtlas(bool smooth) : smooth_(smooth) {}
+
+  static std::shared_ptr<GlyphAtlas> Shared(bool smooth) {
+    static std::weak_ptr<GlyphAtlas> atlases[2];
+    std::shared_ptr<GlyphAtlas> atlas = atlases[smooth].lock();
+    if (!atlas) {
+      atlas = std::make_shared<GlyphAtlas>(smooth);
+      atlases[smooth] = atlas;
+    }
+    return atlas;
+  }
+
+  Page& PageAt(int index) { return *pages_[static_cast<size_t>(index)]; }
+
+  // Shelf packing with a clear texel around each glyph, so linear sampling
+  // never bleeds from a neighbour.
+  Page& Place(Glyph& glyph) {
+    if (pages_.empty()) NewPage();
+    Page* page = pages_.back().get();
+    if (page->shelfX + glyph.w + 1 > kPageSize) {
+      page->shelfY += page->shelfH + 1;
+      page->shelfX = 1;
+      page->shelfH = 0;
+    }
+    if (page->shelfY + glyph.h + 1 > kPageSize) page = &NewPage();
+    glyph.page = static_cast<int>(pages_.size()) - 1;
+    glyph.x = page->shelfX;
+    glyph.y = page->shelfY;
+    page->shelfX += glyph.w + 1;
+    page->shelfH = std::max(page->shelfH, glyph.h);
+    return *page;
+  }
+
+ private:
+  Page& NewPage() {
+    // Smooth glyphs are sampled linearly, hard-edged ones texel for texel.
+    pages_.push_back(std::make_unique<Page>(smooth_));
+    return *pages_.back();
+  }
+
+  bool smooth_;
+  std::vector<std::unique_ptr<Page>> pages_;
 };
 
 class FreeTypeFont final : public ImageFont {
  public:
-  FreeTypeFont(Bytes bytes, bool smooth) : bytes_(std::move(bytes)), smooth_(smooth) {}
+  FreeTypeFont(Bytes bytes, bool smooth)
+      : bytes_(std::move(bytes)), smooth_(smooth), atlas_(GlyphAtlas::Shared(smooth)) {}
   ~FreeTypeFont() override {
     if (face_) FT_Done_Face(face_);
   }
@@ -86,11 +136,11 @@ class FreeTypeFont final : public ImageFont {
     for (char16_t c : text) {
       const Glyph& g = Find(c);
       if (g.page >= 0) {
-        Page& page = *pages_[static_cast<size_t>(g.page)];
+        Page& page = atlas_->PageAt(g.page);
         const float lx = pen + static_cast<float>(g.left);
         const float ly = static_cast<float>(ascender_ - g.top);
         constexpr float kTexel = 1.0f / kPageSize;
-        detail::DrawTexturedQuad(page.texture, page.pixels.data(), x, y, lx, ly, lx + static_cast<float>(g.w),
+        detail::DrawTexturedQuad(page, x, y, lx, ly, lx + static_cast<float>(g.w),
                                  ly + static_cast<float>(g.h), g.x * kTexel, g.y * kTexel,
                                  (g.x + g.w) * kTexel, (g.y + g.h) * kTexel);
       }
@@ -124,7 +174,7 @@ class FreeTypeFont final : public ImageFont {
     glyph.left = slot->bitmap_left;
     glyph.top = slot->bitmap_top;
     if (glyph.w == 0 || glyph.h == 0 || glyph.w > kPageSize - 2 || glyph.h > kPageSize - 2) return glyph;
-    Page& page = Place(glyph);
+    Page& page = atlas_->Place(glyph);
     for (int row = 0; row < glyph.h; ++row) {
       const uint8_t* src = bitmap.buffer + static_cast<ptrdiff_t>(row) * bitmap.pitch;
       uint8_t* dst = page.pixels.data() + (static_cast<size_t>(glyph.y + row) * kPageSize + glyph.x) * 4;
@@ -138,33 +188,6 @@ class FreeTypeFont final : public ImageFont {
     return glyph;
   }
 
-  // Shelf packing with a clear texel around each glyph, so linear sampling
-  // never bleeds from a neighbour.
-  Page& Place(Glyph& glyph) {
-    if (pages_.empty()) NewPage();
-    Page* page = pages_.back().get();
-    if (page->shelfX + glyph.w + 1 > kPageSize) {
-      page->shelfY += page->shelfH + 1;
-      page->shelfX = 1;
-      page->shelfH = 0;
-    }
-    if (page->shelfY + glyph.h + 1 > kPageSize) page = &NewPage();
-    glyph.page = static_cast<int>(pages_.size()) - 1;
-    glyph.x = page->shelfX;
-    glyph.y = page->shelfY;
-    page->shelfX += glyph.w + 1;
-    page->shelfH = std::max(page->shelfH, glyph.h);
-    return *page;
-  }
-
-  Page& NewPage() {
-    // Smooth glyphs are sampled linearly, hard-edged ones texel for texel.
-    pages_.push_back(std::make_unique<Page>(smooth_));
-    Page& page = *pages_.back();
-    page.shelfX = page.shelfY = 1;
-    return page;
-  }
-
   Bytes bytes_;  // FreeType reads the face from here for as long as it lives
   bool smooth_;
   FT_Face face_ = nullptr;
@@ -173,7 +196,7 @@ class FreeTypeFont final : public ImageFont {
   Glyph latin1_[256];
   bool latin1Known_[256] = {};
   std::unordered_map<char16_t, Glyph> others_;
-  std::vector<std::unique_ptr<Page>> pages_;
+  std::shared_ptr<GlyphAtlas> atlas_;
 };
 
 }  // namespace

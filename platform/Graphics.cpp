@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "platform/Input.h"
@@ -181,7 +182,7 @@ Blend GetBlend() { return D().state.blend; }
 void SetRotation(float degrees) {
   DrawState& s = D().state;
   s.rotation = degrees;
-  const double radians = static_cast<double>(degrees) * M_PI / 180.0;
+  const double radians = static_cast<double>(degrees) * std::numbers::pi / 180.0;
   s.transform.cosA = static_cast<float>(std::cos(radians));
   s.transform.sinA = static_cast<float>(std::sin(radians));
 }

@@ -5,7 +5,7 @@
 
 #include "platform/Files.h"
 #include "platform/detail/ImageCodec.h"
-#include "platform/detail/RenderBackend.h"
+#include "platform/detail/ImageTextures.h"
 
 namespace platform {
 namespace {
@@ -135,12 +135,8 @@ int Image::AlphaAt(int frame, int px, int py) const {
 
 TextureSlot* Image::Texture(int frame) const {
   if (frame < 0 || frame >= Frames()) return nullptr;
-  std::unique_ptr<TextureSlot>& slot = textures_[frame];
-  if (!slot) {
-    slot = std::make_unique<TextureSlot>(cellW_, cellH_, (flags_ & kImageFiltered) != 0,
-                                         (flags_ & kImageMipmapped) != 0);
-  }
-  return slot.get();
+  if (!textures_[frame]) detail::MakeTextureSlots(*this, textures_);
+  return textures_[frame].get();
 }
 
 }  // namespace platform

@@ -83,7 +83,10 @@ class OpenGLBackend final : public RenderBackend {
     SDL_GL_SetSwapInterval(0);
     int dw = 0, dh = 0;
     SDL_GL_GetDrawableSize(window_, &dw, &dh);
-    if ((dw != kSceneWidth || dh != kSceneHeight) && !MakeSceneFramebuffer()) return false;
+    // Full screen, the window reaches the desktop's size only later: the scene
+    // goes to its own framebuffer, scaled into the window at each present.
+    const bool scaled = spec.fullscreen || dw != kSceneWidth || dh != kSceneHeight;
+    if (scaled && !MakeSceneFramebuffer()) return false;
     SetSceneState();
     return true;
   }

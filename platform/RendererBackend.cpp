@@ -45,8 +45,10 @@ class RendererBackend final : public RenderBackend {
     if (!renderer_) return false;
     int ow = 0, oh = 0;
     SDL_GetRendererOutputSize(renderer_, &ow, &oh);
-    if (ow != kSceneWidth || oh != kSceneHeight) {
-      // Draw the scene at its own size and scale it into the window at present.
+    // Full screen, the window takes the desktop's size once the window system
+    // gets round to it: the scene is drawn at its own size and scaled into
+    // whatever the window is at each present.
+    if (spec.fullscreen || ow != kSceneWidth || oh != kSceneHeight) {
       scene_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
                                  kSceneWidth, kSceneHeight);
       if (!scene_) return false;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 
 struct SDL_Window;
@@ -94,10 +95,23 @@ class DisplayTexture {
   DisplayTexture(const DisplayTexture&) = delete;
   DisplayTexture& operator=(const DisplayTexture&) = delete;
 
-  TextureId Get(const uint8_t* rgba, bool maskVariant);
+  TextureId Get(const uint8_t* rgba, bool maskVariant) {
+    TextureId id;
+    return Ready(maskVariant, id) ? id : Upload(rgba, maskVariant);
+  }
+  // The same, for owners that put their pixels together only when asked.
+  template <typename MakePixels>
+  TextureId GetWith(bool maskVariant, MakePixels makePixels) {
+    TextureId id;
+    if (Ready(maskVariant, id)) return id;
+    const std::vector<uint8_t> pixels = makePixels();
+    return Upload(pixels.data(), maskVariant);
+  }
   void Invalidate();
 
  private:
+  // True when `id` is the answer: the texture in place, or 0 without a display.
+  bool Ready(bool& maskVariant, TextureId& id);
   TextureId Upload(const uint8_t* rgba, bool maskVariant);
   int w_, h_;
   bool linear_, mipmap_;
@@ -107,19 +121,29 @@ class DisplayTexture {
   bool maskShared_ = false;  // alpha already 0 or 255: the mask variant is the plain one
 };
 
+// Whatever can hand the drawing code a texture: an image frame, a strip's
+// atlas, a page of glyphs.
+class TextureSource {
+ public:
+  virtual ~TextureSource() = default;
+  virtual TextureId TextureFor(bool maskVariant) = 0;
+};
+
 // Draws a textured quad in the current colour, alpha, blend and transform:
 // (lx0, ly0)-(lx1, ly1) are offsets from the origin (x, y) before the transform.
-void DrawTexturedQuad(DisplayTexture& texture, const uint8_t* rgba, float x, float y, float lx0,
-                      float ly0, float lx1, float ly1, float u0, float v0, float u1, float v1);
+void DrawTexturedQuad(TextureSource& source, float x, float y, float lx0, float ly0, float lx1, float ly1,
+                      float u0, float v0, float u1, float v1);
 
 }  // namespace platform::detail
 
 namespace platform {
 
-// An image frame's texture on the current display.
+// Where an image frame lies on the display: its own texture, or a cell of
+// the texture that holds the whole strip (owned by the first frame's slot).
 struct TextureSlot {
-  TextureSlot(int w, int h, bool linear, bool mipmap) : texture(w, h, linear, mipmap) {}
-  detail::DisplayTexture texture;
+  std::unique_ptr<detail::TextureSource> owned;
+  detail::TextureSource* source = nullptr;
+  float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
 };
 
 }  // namespace platform

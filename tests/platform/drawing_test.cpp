@@ -183,6 +183,31 @@ TEST_P(Drawing, ReadBackIsTopRowFirstAndImagesOutliveTheirDisplay) {
   EXPECT_THAT(RgbAt(9, 9), Near(Rgb{10, 200, 30}));
 }
 
+// A strip's frames share one texture; a frame must still sample like an image
+// of its own, edges included, when scaled and filtered.
+TEST_P(Drawing, StripFramesDrawLikeImagesOfTheirOwn) {
+  const int w = 5, h = 3, frames = 4;
+  std::vector<uint8_t> all;
+  for (int f = 0; f < frames; ++f) {
+    const auto frame = drawkit::Pixels(w, h, [f](int x, int y) {
+      return std::array<int, 4>{60 * f + x * 9, 255 - y * 40, (x + y + f) * 20, 255};
+    });
+    all.insert(all.end(), frame.begin(), frame.end());
+  }
+  ImagePtr strip = Image::FromPixels(w, h, all, false);
+  ImagePtr single = Image::FromPixels(w, h, std::vector<uint8_t>(all.begin() + w * h * 4 * 2, all.begin() + w * h * 4 * 3), false);
+  ASSERT_EQ(strip->Frames(), frames);
+  SetBlend(Blend::Alpha);
+  SetScale(7.3f, 9.1f);
+  SetRotation(12);
+  DrawImage(*strip, 100, 100, 2);
+  DrawImage(*single, 300, 100);
+  const auto a = ReadPixels(80, 80, 80, 80), b = ReadPixels(280, 80, 80, 80);
+  int worst = 0;
+  for (size_t i = 0; i < a.size(); ++i) worst = std::max(worst, std::abs(a[i] - b[i]));
+  EXPECT_LE(worst, 2);
+}
+
 TEST_P(Drawing, ALineOfTextIsOneBatchOnTheFontsAtlas) {
   const char* file = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
   ASSERT_TRUE(std::filesystem::exists(file));
