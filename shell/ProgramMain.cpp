@@ -26,6 +26,8 @@ namespace {
 
 constexpr const char* kTitle = "Kelvara";
 
+}  // namespace
+
 // A run of the program starts from nothing, also when tests run it again.
 void DropGlobals() {
   gToolTip.reset();
@@ -41,6 +43,8 @@ void DropGlobals() {
   TSpark::ClearAll();
   TYinYang::ClearAll();
 }
+
+namespace {
 
 void CreateGlobals() {
   gTimer = std::make_unique<TTimer>(TTimer::Create(60.0f));

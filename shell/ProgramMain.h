@@ -6,6 +6,9 @@ int ProgramMain();
 
 // One frame of the loop, for the start-up sequence and the tests.
 void RunFrame();
+// Releases the service objects and the current game of a run.
+void DropGlobals();
+
 // Registers the files compiled into the program under their names.
 void RegisterBuiltInFiles();
 

@@ -105,6 +105,8 @@ int RunProgram(const std::function<void(int frame)>& onFrame, int frameMs, int m
     if (frame >= maxFrames && gSystem) gSystem->quit = 1;
   });
   const int code = ProgramMain();
+  // A later test in the same process must not find this run's objects.
+  DropGlobals();
   platform::script::Reset();
   return code;
 }
