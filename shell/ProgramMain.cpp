@@ -58,6 +58,8 @@ void CreateGlobals() {
   gToolTip = std::make_unique<TToolTip>();
   gToolTip->SetBackground(244, 241, 230);
   gToolTip->SetStyle(gGameText->Font(2), 0.75f, 2);
+  // The delay the settings show is the one in force, from the first frame on.
+  gToolTip->SetDelay(gSystem->toolTipDelay);
 }
 
 }  // namespace
