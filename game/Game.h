@@ -101,6 +101,8 @@ class TGame {
   void TutorialUpdate();
   void ShowTutorialStep(int advance);
   int PlaceTile(int x, int y, int slot);
+  // Writes the tile into the cell at full opacity, replacing one that was fading.
+  void SettleTile(int x, int y, int owner, int kind, int points);
   int ApplyYinYang(int x, int y, int withEffects);
   int PickUpForMove(int x, int y, int slot, int withEffects);
   int CancelMove(int slot);

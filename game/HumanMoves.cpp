@@ -1,0 +1,108 @@
+// The pieces of a move on the board and in the hand: placing a hand tile,
+// turning a tile over with the Yin Yang, lifting an own tile for the Move and
+// putting it back, letting go of the held tile, and the human's per-frame step.
+// Resolution, scoring and the end of the turn are the callers' business.
+#include "game/Game.h"
+#include "game/ShellLinks.h"
+#include "game/YinYang.h"
+#include "shell/Constants.h"
+#include "shell/GameText.h"
+#include "shell/Globals.h"
+#include "shell/Mouse.h"
+
+namespace {
+
+// The hand band: a click at or above this line lets go of the held tile.
+constexpr int kHandBandBottom = 167;
+constexpr int kInfoOkDx = 350, kInfoOkDy = 210;
+
+// Outside the lesson no step has a target, so every cell passes.
+bool LessonAllows(const TGame& game, int x, int y) {
+  if (game.style != StyleTutorial) return true;
+  const int step = game.tutorialStep;
+  if (step < 0 || step >= static_cast<int>(game.tutorialSteps.size())) return false;
+  const TTutorial& target = game.tutorialSteps[step];
+  return target.targetX == x && target.targetY == y;
+}
+
+void ClearLessonTarget(TGame& game) {
+  const int step = game.tutorialStep;
+  if (game.style != StyleTutorial || step < 0 ||
+      step >= static_cast<int>(game.tutorialSteps.size())) {
+    return;
+  }
+  game.tutorialSteps[step].targetX = 0;
+  game.tutorialSteps[step].targetY = 0;
+}
+
+}  // namespace
+
+// A tile laid on a cell that was fading out replaces it as a settled tile.
+void TGame::SettleTile(int x, int y, int owner, int kind, int points) {
+  SetBoardCell(x, y, owner, kind, points, 1);
+  board[x][y].alpha = 1.0f;
+  board[x][y].fadeDelay = 0;
+}
+
+int TGame::PlaceTile(int x, int y, int slot) {
+  if (!IsCell(x, y) || slot < 1 || slot > kHandSlots || !board[x][y].isSlot) return 0;
+  const TTile& tile = hand[slot][current];
+  SettleTile(x, y, tile.owner, tile.kind, tile.points);
+  return 1;
+}
+
+int TGame::ApplyYinYang(int x, int y, int withEffects) {
+  if (!IsCell(x, y)) return 0;
+  TTile& cell = board[x][y];
+  if (cell.owner == 0 || !LessonAllows(*this, x, y)) return 0;
+  cell.owner = NextPlayer(cell.owner);
+  if (withEffects) {
+    ticker.Add(gTileTypeNames[cell.kind] + u" Transformed to " + gSideNames[cell.owner], current);
+    TYinYang::Spawn(cell.x, cell.y);
+  }
+  ClearLessonTarget(*this);
+  return 1;
+}
+
+int TGame::PickUpForMove(int x, int y, int slot, int withEffects) {
+  if (!IsCell(x, y) || slot < 1 || slot > kHandSlots) return 0;
+  const TTile cell = board[x][y];
+  if (cell.owner != current || !LessonAllows(*this, x, y)) return 0;
+  moveFromX = x;
+  moveFromY = y;
+  if (withEffects) gamelink::PlayClick(SoundClickTileSwap);
+  SetHandSlot(slot, current, cell.owner, cell.kind, cell.points);
+  SetBoardCell(x, y, 0, 0, 0, 1);
+  UpdatePlacementSlots();
+  return 1;
+}
+
+int TGame::CancelMove(int slot) {
+  if (moveFromX == 0 || slot < 1 || slot > kHandSlots) return 0;
+  const TTile lifted = hand[slot][current];
+  SetBoardCell(moveFromX, moveFromY, lifted.owner, lifted.kind, lifted.points, 1);
+  moveFromX = moveFromY = 0;
+  SetHandSlot(slot, current, current, TileMove, 0);
+  UpdatePlacementSlots();
+  return 1;
+}
+
+void TGame::DropSelectedTile() {
+  if (selectedSlot == 0) return;
+  gamelink::PlayClick(SoundClickTilePlace);
+  CancelMove(selectedSlot);
+  selectedSlot = 0;
+}
+
+void TGame::HumanInput() {
+  if (selectedSlot != 0 && gMouse) {
+    hand[selectedSlot][current].Draw(gMouse->x, gMouse->y);
+    if (gMouse->pressed[1] && gMouse->y <= kHandBandBottom) DropSelectedTile();
+  }
+  if (infoBox && style != StyleTutorial) {
+    infoBox->Draw();
+    if (gGameText && gGameText->Button(u"OK", infoBox->x + kInfoOkDx, infoBox->y + kInfoOkDy, 0, 1)) {
+      CloseTileInfo();
+    }
+  }
+}
