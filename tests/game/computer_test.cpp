@@ -280,19 +280,29 @@ TEST_F(ComputerTest, YinYangNeverGivesAwayOwnWild) {
   EXPECT_EQ(game.board[1][1].owner, SideYang);
 }
 
-// Two Move tiles and nothing of its own to lift: the computer passes, and the
-// tiles it could never play leave the hand so the game moves on.
+// Two Move tiles and nothing of its own to lift: no legal action at all. A
+// Yin Yang with only the computer's own wild on the board: legal, but the
+// search never gives its wild away. Either way the computer passes, and the
+// tiles it would never play leave the hand so the game moves on.
 TEST_F(ComputerTest, PassesWithNothingToPlay) {
-  SetUpPosition(PlayerAdept, StyleDragon, R"(
-    ... ... ... ... ... ... ... ...
-      ... ... ... Wn1 ... ... ...)",
-                {"Vy0", "Vy0", "..."});
-  game.turnDone = 0;
-  game.CpuTurn(1);
-  game.CpuTurn(1);
-  EXPECT_EQ(game.animating, 0);
-  EXPECT_EQ(game.turnDone, 1);
-  for (int slot = 1; slot <= kHandSlots; ++slot) EXPECT_TRUE(game.hand[slot][SideYang].Empty());
+  const std::pair<const char*, std::vector<std::string>> cases[] = {
+      {R"(... ... ... ... ... ... ... ...
+            ... ... ... Wn1 ... ... ...)",
+       {"Vy0", "Vy0", "..."}},
+      {R"(... ... ... ... ... ... ... ...
+            ... ... ... Ky0 ... ... ...)",
+       {"...", "Yy0", "..."}},
+  };
+  for (const auto& [picture, handTokens] : cases) {
+    SetUpPosition(PlayerAdept, StyleDragon, picture, handTokens);
+    game.turnDone = 0;
+    game.cpuArmed = 0;
+    game.CpuTurn(1);
+    game.CpuTurn(1);
+    EXPECT_EQ(game.animating, 0) << handTokens[1];
+    EXPECT_EQ(game.turnDone, 1) << handTokens[1];
+    for (int slot = 1; slot <= kHandSlots; ++slot) EXPECT_TRUE(game.hand[slot][SideYang].Empty());
+  }
 }
 
 TEST_F(ComputerTest, TutorialRepliesWithSlotOneOnTheScriptedCell) {
