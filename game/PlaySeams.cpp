@@ -3,12 +3,10 @@
 // core here; each later piece replaces its lines in a file of its own.
 #include "game/Game.h"
 
-void TGame::Draw() { PulseArrow(); }
 void TGame::TutorialUpdate() {}
 void TGame::ShowTutorialStep(int advance) {}
 void TGame::RemoteTurn() {}
 void TGame::SaveQuick() {}
 void TGame::LoadQuick() {}
-void TGame::DrawGameOver() {}
 bool TGame::ConfirmLeave(int target) { return true; }
 void TGame::RunNetworkPanels() {}
