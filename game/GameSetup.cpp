@@ -64,6 +64,11 @@ std::unique_ptr<TGame> TGame::Create(int style, int deckSize, int yangType, int 
   game->playerTypes[SideYang] = yangType;
   game->playerTypes[SideYin] = yinType;
   game->Setup();
+  // A quick save that cannot be read leaves nothing to continue.
+  if (game->style == StyleContinue) {
+    gSystem->ChangeScreen(ScreenMainMenu);
+    return nullptr;
+  }
   return game;
 }
 
@@ -82,8 +87,7 @@ void TGame::Setup() {
   tutorialDeck = TutorialDeckScript();
   tutorialSteps = TutorialStepsScript();
   if (style == StyleContinue) {
-    LoadQuick();
-    FillHand();
+    LoadQuick();  // and deals the hand of the side to move
   } else {
     NextTurn();
   }

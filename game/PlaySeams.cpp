@@ -6,7 +6,5 @@
 void TGame::TutorialUpdate() {}
 void TGame::ShowTutorialStep(int advance) {}
 void TGame::RemoteTurn() {}
-void TGame::SaveQuick() {}
-void TGame::LoadQuick() {}
 bool TGame::ConfirmLeave(int target) { return true; }
 void TGame::RunNetworkPanels() {}

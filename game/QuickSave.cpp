@@ -1,0 +1,326 @@
+// The quick save: a game left for another screen is written to one file, and
+// CONTINUE GAME rebuilds it, above all after the program has been restarted.
+// The file comes from outside the program: it is read in full and checked
+// before any of it reaches the game, and a damaged one continues nothing.
+#include "game/QuickSave.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "game/Game.h"
+#include "platform/Files.h"
+#include "shell/Constants.h"
+#include "shell/Globals.h"
+#include "shell/System.h"
+#include "shell/Timer.h"
+
+namespace {
+
+using platform::ByteReader;
+using platform::ByteWriter;
+
+struct SavedTile {
+  int owner = 0;
+  int kind = 0;
+  int points = 0;
+};
+
+struct SavedSide {
+  std::array<SavedTile, kHandSlots + 1> hand{};  // slots 1..3
+  std::array<std::array<int, 3>, TileWater + 1> scores{};  // [kind][action]
+  std::vector<SavedTile> deck;
+};
+
+struct SavedGame {
+  std::array<int, 3> playerTypes{};
+  int style = 0;
+  int deckSize = 0;
+  int current = 0;
+  int lastMoveX = 0, lastMoveY = 0;
+  int round = 0;
+  int tutorialDeckIndex = 0;
+  int tutorialStep = 0;
+  int yinTilesLeft = 0;
+  int seconds = 0;
+  std::array<std::array<SavedTile, kBoardRows + 1>, kBoardColumns + 1> board{};  // [column][row]
+  std::array<SavedSide, 3> sides;
+};
+
+// A side's two score bytes of an element: yang keeps Seng first, yin Ko first.
+constexpr std::array<int, 2> ScoreOrder(int side) {
+  return side == SideYang ? std::array<int, 2>{kSeng, kKo} : std::array<int, 2>{kKo, kSeng};
+}
+
+constexpr char SideDigit(int side) { return static_cast<char>('0' + side); }
+
+// ---- writing ----
+
+void WriteValue(ByteWriter& out, int value) { out.WriteByte(static_cast<uint8_t>(value & 0xFF)); }
+
+void WriteInt32(ByteWriter& out, int value) {
+  const auto bits = static_cast<uint32_t>(value);
+  for (int i = 0; i < 4; ++i) out.WriteByte(static_cast<uint8_t>(bits >> (8 * i)));
+}
+
+void WriteOwnerKindPoints(ByteWriter& out, const TTile& tile) {
+  WriteValue(out, tile.owner);
+  WriteValue(out, tile.kind);
+  WriteValue(out, tile.points);
+}
+
+void WriteSide(ByteWriter& out, const TGame& game, int side) {
+  out.WriteBytes("PLR");
+  out.WriteByte(static_cast<uint8_t>(SideDigit(side)));
+  for (int slot = 1; slot <= kHandSlots; ++slot) WriteOwnerKindPoints(out, game.hand[slot][side]);
+  out.WriteBytes("SCOR");
+  for (int kind = TileWood; kind <= TileWater; ++kind) {
+    for (int action : ScoreOrder(side)) WriteValue(out, game.scores[kind][action][side]);
+  }
+  out.WriteBytes("DECK");
+  const std::vector<TTile>& deck = game.decks[side];
+  WriteValue(out, static_cast<int>(deck.size()));
+  for (const TTile& tile : deck) {
+    WriteValue(out, tile.kind);
+    WriteValue(out, tile.points);
+    WriteValue(out, tile.owner);
+  }
+}
+
+// ---- reading ----
+
+class Reader {
+ public:
+  explicit Reader(std::span<const uint8_t> bytes) : in_(bytes), size_(bytes.size()) {}
+
+  int Value() {
+    ++used_;
+    return in_.ReadByte();
+  }
+  int Int32() {
+    uint32_t bits = 0;
+    for (int i = 0; i < 4; ++i) bits |= static_cast<uint32_t>(Value()) << (8 * i);
+    return static_cast<int32_t>(bits);
+  }
+  bool Tag(std::string_view tag) {
+    used_ += tag.size();
+    return in_.ReadBytes(tag.size()) == tag;
+  }
+  SavedTile OwnerKindPoints() {
+    SavedTile t;
+    t.owner = Value();
+    t.kind = Value();
+    t.points = Value();
+    return t;
+  }
+  SavedTile KindPointsOwner() {
+    SavedTile t;
+    t.kind = Value();
+    t.points = Value();
+    t.owner = Value();
+    return t;
+  }
+  // Past the end the reader gives zeros; a file that short was cut off.
+  bool Complete() const { return used_ <= size_; }
+
+ private:
+  ByteReader in_;
+  size_t size_;
+  size_t used_ = 0;
+};
+
+bool IsTileKind(int kind) { return kind == TileEmpty || (kind >= TileKelvara && kind <= TileWater); }
+
+// A tile as the game can hold it: an empty place (owner 0) or a side's tile.
+bool Plausible(const SavedTile& t) {
+  if (t.owner < SideNone || t.owner > SideYin || !IsTileKind(t.kind) || t.points > 2) return false;
+  return t.owner == SideNone || t.kind != TileEmpty;
+}
+
+bool PlausibleDeckTile(const SavedTile& t) { return t.owner != SideNone && Plausible(t); }
+
+bool InRange(int value, int low, int high) { return value >= low && value <= high; }
+
+bool ReadSide(Reader& in, int side, SavedSide& out) {
+  if (!in.Tag(std::string{"PLR"} + SideDigit(side))) return false;
+  for (int slot = 1; slot <= kHandSlots; ++slot) {
+    out.hand[slot] = in.OwnerKindPoints();
+    if (!Plausible(out.hand[slot])) return false;
+  }
+  if (!in.Tag("SCOR")) return false;
+  for (int kind = TileWood; kind <= TileWater; ++kind) {
+    for (int action : ScoreOrder(side)) out.scores[kind][action] = in.Value();
+  }
+  if (!in.Tag("DECK")) return false;
+  const int count = in.Value();
+  if (count > quicksave::kMaxDeckTiles) return false;
+  for (int i = 0; i < count; ++i) {
+    out.deck.push_back(in.KindPointsOwner());
+    if (!PlausibleDeckTile(out.deck.back())) return false;
+  }
+  return true;
+}
+
+bool ReadBoard(Reader& in, SavedGame& out) {
+  if (!in.Tag("TILE")) return false;
+  for (int y = 1; y <= kBoardRows; ++y) {
+    for (int x = 1; x <= kBoardColumns; ++x) {
+      const SavedTile t = in.OwnerKindPoints();
+      // The places beside the short rows are no cells and always hold nothing.
+      if (!Plausible(t) || (!IsCell(x, y) && (t.owner | t.kind | t.points) != 0)) return false;
+      out.board[x][y] = t;
+    }
+  }
+  return true;
+}
+
+bool ReadHeader(Reader& in, SavedGame& out) {
+  if (!in.Tag("GAME")) return false;
+  out.playerTypes[SideYang] = in.Value();
+  out.playerTypes[SideYin] = in.Value();
+  out.style = in.Value();
+  out.deckSize = in.Value();
+  out.current = in.Value();
+  out.lastMoveX = in.Value();
+  out.lastMoveY = in.Value();
+  out.round = in.Value();
+  out.tutorialDeckIndex = in.Value();
+  out.tutorialStep = in.Value();
+  out.yinTilesLeft = in.Value();
+  out.seconds = in.Int32();
+  // Outside Solitaire the count of yin start tiles is always 1.
+  const int maxYinTiles = out.style == StyleSolitaire ? quicksave::kSolitaireStartTiles : 1;
+  return InRange(out.playerTypes[SideYang], PlayerHuman, PlayerMaster) &&
+         InRange(out.playerTypes[SideYin], PlayerHuman, PlayerMaster) &&
+         InRange(out.style, StyleTutorial, StyleSolitaire) && InRange(out.deckSize, DeckSmall, DeckLarge) &&
+         InRange(out.current, SideYang, SideYin) && InRange(out.lastMoveX, 0, kBoardColumns) &&
+         InRange(out.lastMoveY, 0, kBoardRows) &&
+         InRange(out.yinTilesLeft, out.style == StyleSolitaire ? 0 : 1, maxYinTiles) &&
+         out.seconds >= 0;
+}
+
+// The whole file checked, or nothing.
+std::optional<SavedGame> ParseQuickSave(std::span<const uint8_t> bytes, const TGame& game) {
+  Reader in(bytes);
+  SavedGame saved;
+  if (!ReadHeader(in, saved) || !ReadBoard(in, saved) || !ReadSide(in, SideYang, saved.sides[SideYang]) ||
+      !ReadSide(in, SideYin, saved.sides[SideYin]) || !in.Complete()) {
+    return std::nullopt;
+  }
+  // The lesson's script is the game's own; the file only says how far it got.
+  const int scriptTiles = static_cast<int>(game.tutorialDeck.size());
+  const int scriptSteps = static_cast<int>(game.tutorialSteps.size());
+  if (!InRange(saved.tutorialDeckIndex, 1, scriptTiles) || !InRange(saved.tutorialStep, 0, scriptSteps - 1)) {
+    return std::nullopt;
+  }
+  return saved;
+}
+
+// The turn that was made hands the move on; its effects may still be showing.
+bool TurnMade(const TGame& game) {
+  return game.turnDone != 0 || (gSystem && gSystem->effectsAnimating != 0);
+}
+
+}  // namespace
+
+void TGame::SaveQuick() {
+  if (gameOver || multiplayer == 1) return;
+  CancelMove(selectedSlot);
+  const bool made = TurnMade(*this);
+  int toMove = current;
+  if (made) toMove = style == StyleSolitaire ? SideYang : NextPlayer(current);
+  // Yang's running turn was counted when it began; loading counts it again.
+  const int roundsBefore = (!made && current == SideYang) ? round - 1 : round;
+  // Until the board has faded in, the timer counts the intro, not the game.
+  const int clock = (introDelay != 0 || !gTimer) ? gameSeconds : gTimer->seconds;
+
+  ByteWriter out;
+  out.WriteBytes("GAME");
+  for (int value : {playerTypes[SideYang], playerTypes[SideYin], style, deckSize, toMove, lastMoveX,
+                    lastMoveY, roundsBefore, tutorialDeckIndex, tutorialStep, yinTilesLeft}) {
+    WriteValue(out, value);
+  }
+  WriteInt32(out, clock);
+  out.WriteBytes("TILE");
+  for (int y = 1; y <= kBoardRows; ++y) {
+    for (int x = 1; x <= kBoardColumns; ++x) {
+      // A tile on its way out of the game comes back as an empty cell.
+      const TTile& cell = board[x][y];
+      WriteOwnerKindPoints(out, cell.alpha == 1.0f ? cell : TTile{});
+    }
+  }
+  WriteSide(out, *this, SideYang);
+  WriteSide(out, *this, SideYin);
+  // Written beside the old save and renamed over it: a crash mid-write never
+  // leaves half a game that would then not load.
+  platform::WriteFileAtomic(quicksave::kFileName, out.Data());
+}
+
+void TGame::LoadQuick() {
+  const auto bytes = platform::ReadFileBytes(quicksave::kFileName);
+  if (!bytes) return;
+  const std::optional<SavedGame> saved = ParseQuickSave(*bytes, *this);
+  if (!saved) {
+    // It can never be continued; without it the menu stops offering it.
+    platform::DeleteFile(quicksave::kFileName);
+    return;
+  }
+  playerTypes[SideYang] = saved->playerTypes[SideYang];
+  playerTypes[SideYin] = saved->playerTypes[SideYin];
+  style = saved->style;
+  deckSize = saved->deckSize;
+  current = saved->current;
+  lastMoveX = saved->lastMoveX;
+  lastMoveY = saved->lastMoveY;
+  round = saved->round;
+  tutorialDeckIndex = saved->tutorialDeckIndex;
+  tutorialStep = saved->tutorialStep;
+  yinTilesLeft = saved->yinTilesLeft;
+  gameSeconds = saved->seconds;
+  for (int y = 1; y <= kBoardRows; ++y) {
+    for (int x = 1; x <= kBoardColumns; ++x) {
+      const SavedTile& t = saved->board[x][y];
+      SetBoardCell(x, y, t.owner, t.kind, t.points, 0);
+      board[x][y].alpha = 1.0f;
+      board[x][y].fadeDelay = 0;
+    }
+  }
+  for (int side = SideYang; side <= SideYin; ++side) {
+    const SavedSide& s = saved->sides[side];
+    for (int slot = 1; slot <= kHandSlots; ++slot) {
+      SetHandSlot(slot, side, s.hand[slot].owner, s.hand[slot].kind, s.hand[slot].points);
+      hand[slot][side].x = HandSlotPixelX(slot);
+      hand[slot][side].y = kHandY;
+    }
+    for (int kind = TileWood; kind <= TileWater; ++kind) {
+      for (int action = kSeng; action <= kKo; ++action) scores[kind][action][side] = s.scores[kind][action];
+    }
+    decks[side].clear();
+    for (const SavedTile& t : s.deck) decks[side].push_back(TTile::Make(t.kind, t.points, t.owner));
+    deckCounts[side] = static_cast<int>(decks[side].size());
+  }
+  // The bonuses follow from the scores; the score area and the computer's
+  // rating read them before the next move would recompute them.
+  ComputeBonuses();
+  turnDone = 0;
+
+  // The saved side's turn starts again as every turn starts: its hand is
+  // dealt, and a game with nothing left to play ends here.
+  const int inHand = FillHand();
+  if (style == StyleSolitaire) yinTilesLeft = CountSolitaireYinTiles();
+  if ((inHand == 0 && (current == SideYang || style == StyleSolitaire)) || yinTilesLeft == 0) {
+    if (gTimer) gTimer->seconds = gameSeconds;
+    EndGame();
+    return;
+  }
+  if (PassIfStuck()) return;
+  if (playerTypes[SideYang] == PlayerHuman && playerTypes[SideYin] == PlayerHuman && gSystem &&
+      gSystem->playerPrompt) {
+    promptPending = 1;
+  }
+  if (playerTypes[current] == PlayerHuman && style == StyleTutorial) ShowTutorialStep(0);
+  UpdatePlacementSlots();
+}
