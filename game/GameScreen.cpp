@@ -4,6 +4,7 @@
 // become moves in the same pass.
 #include "game/Game.h"
 #include "game/ShellLinks.h"
+#include "game/TileFade.h"
 #include "network/Multiplayer.h"
 #include "platform/Graphics.h"
 #include "shell/Constants.h"
@@ -30,7 +31,6 @@ constexpr int kPressedLook = 8;
 constexpr int kChatToggleFrame = 4;
 constexpr int kSlotMarkerFrame = 1, kCellShapeFrame = 2;
 constexpr float kLessonMarkerAlpha = 0.5f, kMarkerAlpha = 0.25f;
-constexpr float kFadeStep = 0.02f;
 // An arrow sits just above the upper right corner of what it points at.
 constexpr int kArrowDx = 54, kArrowDy = -64;
 // Slots of the peer's replicated object that carry a finished move.
@@ -147,17 +147,6 @@ void DrawGameButtons(TGame& g) {
   }
 }
 
-void AdvanceFade(TTile& cell) {
-  if (!(cell.alpha < 1.0f)) return;
-  const float factor = gTimer->frameFactor;
-  if (cell.fadeDelay > 0) {
-    cell.fadeDelay = static_cast<int>(cell.fadeDelay - factor);
-  } else {
-    cell.alpha -= kFadeStep * factor;
-  }
-  if (!(cell.alpha > 0.0f)) cell.owner = 0;
-}
-
 void PublishMove(TGame& g, int x, int y, const TTile& played) {
   if (g.multiplayer != 1 || !gMultiplayer || gMultiplayer->mode == NetModeIdle) return;
   ++g.moveCounter;
@@ -212,7 +201,7 @@ void DrawCell(TGame& g, const BoardView& view, int x, int y) {
     if (view.lesson && g.selectedSlot != 0) PlaceArrow(g, cell.x, cell.y);
   }
   if (cell.owner != 0) {
-    AdvanceFade(cell);
+    AdvanceFade(cell, gTimer->frameFactor);
     const Tint* tint = nullptr;
     if (view.humanToMove && (held == TileYinyang || (held == TileMove && cell.owner == g.current))) {
       tint = &kCanActTint;
