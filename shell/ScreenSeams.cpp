@@ -3,9 +3,6 @@
 #include "shell/System.h"
 
 void TSystem::NetworkLobbyScreen() {}
-void TSystem::OptionsScreen() {}
-void TSystem::AudioVideoScreen() {}
-void TSystem::GameSettingsScreen() {}
 void TSystem::CreditsScreen() {}
 void TSystem::HelpScreen() {}
 void TSystem::ShowHelpPage(int page) {}
