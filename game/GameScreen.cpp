@@ -265,6 +265,8 @@ void DrawHandOrPrompt(TGame& g, int lessonSlot) {
 
 void TGame::Draw() {
   PulseArrow();
+  // Rules and turn flow also run without a display, in tests and benchmarks.
+  if (!gGfx || !gGameText || !gMouse) return;
   DrawBackground(*this);
   DrawStatus(*this);
   DrawGameButtons(*this);

@@ -83,6 +83,7 @@ void DrawScoreTable(const TGame& g) {
 }  // namespace
 
 void TGame::DrawGameOver() {
+  if (!gGfx || !gGameText) return;
   if (gGfx->bgCircle) platform::DrawImage(*gGfx->bgCircle, 0, 0);
   if (style == StyleSolitaire) {
     DrawSolitaireResult(*this);
