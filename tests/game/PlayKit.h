@@ -2,7 +2,11 @@
 // until the board takes clicks, and click hand slots and cells where a player
 // would.
 #pragma once
+#include <array>
 #include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
 
 #include "game/Game.h"
 #include "platform/Headless.h"
@@ -10,6 +14,7 @@
 #include "shell/Globals.h"
 #include "shell/System.h"
 #include "tests/frontend/FrontDoorKit.h"
+#include "tests/support/BoardPicture.h"
 #include "tests/support/Harness.h"
 
 namespace playkit {
@@ -61,5 +66,24 @@ inline void SetHand(TGame& g, TTile a, TTile b, TTile c) {
   }
   g.UpdatePlacementSlots();
 }
+
+// Once the board takes clicks: the board picture and the mover's hand in
+// place, then hand slot `pick` clicked.
+inline Script& StartOnBoard(Script& steps, const GameChoice& c, std::string picture,
+                            std::array<TTile, 3> hand, int pick) {
+  return StartGame(steps, c).When(BoardReady, [picture, hand, pick] {
+    boardpicture::Apply(*gGame, picture);
+    SetHand(*gGame, hand[0], hand[1], hand[2]);
+    ClickHandSlot(pick);
+  });
+}
+
+// A scenario's own installation folder and its steps.
+class PlayScenario : public ::testing::Test {
+ protected:
+  PlayScenario() { WriteOptions(folder); }
+  harness::GameFolder folder;
+  Script steps;
+};
 
 }  // namespace playkit

@@ -93,7 +93,9 @@ TEST(ComputerMoveScenario, ArmsFliesLandsAndHandsTheTurnOn) {
   EXPECT_LT(landing, 80u);
   for (size_t i = 0; i < landing; ++i) {
     EXPECT_EQ(frames[i].inputBlocked, 1) << "frame " << i;
-    if (i > 0) EXPECT_GT(frames[i].t, frames[i - 1].t);
+    if (i > 0) {
+      EXPECT_GT(frames[i].t, frames[i - 1].t);
+    }
   }
   EXPECT_EQ(frames[0].x, HandSlotPixelX(slot));
   EXPECT_EQ(frames[0].y, kHandY);
@@ -102,7 +104,9 @@ TEST(ComputerMoveScenario, ArmsFliesLandsAndHandsTheTurnOn) {
   // Landed and resolved: the tile stands on its cell, marked as the last move.
   EXPECT_EQ(after.lastMoveX, target[0]);
   EXPECT_EQ(after.lastMoveY, target[1]);
-  if (flown.kind != TileYinyang && after.cell.owner != 0) EXPECT_EQ(after.cell.kind, flown.kind);
+  if (flown.kind != TileYinyang && after.cell.owner != 0) {
+    EXPECT_EQ(after.cell.kind, flown.kind);
+  }
   EXPECT_EQ(after.current, SideYang);
   EXPECT_EQ(after.turnDone, 0);
 }

@@ -15,14 +15,13 @@
 
 namespace {
 
-using playkit::BoardReady;
 using playkit::ClickCell;
 using playkit::ClickHandBand;
 using playkit::ClickHandSlot;
 using playkit::GameChoice;
-using playkit::Script;
-using playkit::SetHand;
-using playkit::StartGame;
+using playkit::StartOnBoard;
+
+class HumanMoveScenario : public playkit::PlayScenario {};
 
 TTile Yang(int kind, int points) { return TTile::Make(kind, points, SideYang); }
 
@@ -34,19 +33,12 @@ bool TickerSays(const TGame& g, const String& line) {
   return false;
 }
 
-TEST(HumanMoveScenario, AnElementOnASlotCreatesAndThePlayPasses) {
-  harness::GameFolder folder;
-  playkit::WriteOptions(folder);
-  Script steps;
-  StartGame(steps, {StyleDragon, DeckSmall, PlayerHuman, PlayerNovice})
-      .When(BoardReady, [] {
-        boardpicture::Apply(*gGame, R"(
+TEST_F(HumanMoveScenario, AnElementOnASlotCreatesAndThePlayPasses) {
+  StartOnBoard(steps, {StyleDragon, DeckSmall, PlayerHuman, PlayerNovice}, R"(
           ... ... ... ... ... ... ... ...
             ... ... ... ... ... ... ...
-          ... ... ... Wy1 Wy1 ... ... ...)");
-        SetHand(*gGame, Yang(TileFire, 2), Yang(TileWater, 1), Yang(TileEarth, 1));
-        ClickHandSlot(1);
-      })
+          ... ... ... Wy1 Wy1 ... ... ...)",
+                   {Yang(TileFire, 2), Yang(TileWater, 1), Yang(TileEarth, 1)}, 1)
       .Then([] {
         EXPECT_EQ(gGame->selectedSlot, 1);
         EXPECT_EQ(gMouse->frame, 1) << "the pointer shows a held tile";
@@ -77,19 +69,12 @@ TEST(HumanMoveScenario, AnElementOnASlotCreatesAndThePlayPasses) {
   EXPECT_TRUE(steps.Run(4000));
 }
 
-TEST(HumanMoveScenario, TheYinYangTurnsAnOpposingTileOver) {
-  harness::GameFolder folder;
-  playkit::WriteOptions(folder);
-  Script steps;
-  StartGame(steps, {StyleDragon, DeckSmall, PlayerHuman, PlayerNovice})
-      .When(BoardReady, [] {
-        boardpicture::Apply(*gGame, R"(
+TEST_F(HumanMoveScenario, TheYinYangTurnsAnOpposingTileOver) {
+  StartOnBoard(steps, {StyleDragon, DeckSmall, PlayerHuman, PlayerNovice}, R"(
           ... ... ... ... ... ... ... ...
             ... ... ... ... ... ... ...
-          ... ... ... Mn2 ... ... ... ...)");
-        SetHand(*gGame, Yang(TileWood, 1), Yang(TileYinyang, 0), Yang(TileEarth, 1));
-        ClickHandSlot(2);
-      })
+          ... ... ... Mn2 ... ... ... ...)",
+                   {Yang(TileWood, 1), Yang(TileYinyang, 0), Yang(TileEarth, 1)}, 2)
       .Then([] { ClickCell(1, 1); })  // an empty cell: refused
       .Then([] {
         EXPECT_EQ(gGame->selectedSlot, 2);
@@ -110,19 +95,12 @@ TEST(HumanMoveScenario, TheYinYangTurnsAnOpposingTileOver) {
   EXPECT_TRUE(steps.Run(4000));
 }
 
-TEST(HumanMoveScenario, TheMoveLiftsAnOwnTileAndPlacesIt) {
-  harness::GameFolder folder;
-  playkit::WriteOptions(folder);
-  Script steps;
-  StartGame(steps, {StyleTiger, DeckSmall, PlayerHuman, PlayerNovice})
-      .When(BoardReady, [] {
-        boardpicture::Apply(*gGame, R"(
+TEST_F(HumanMoveScenario, TheMoveLiftsAnOwnTileAndPlacesIt) {
+  StartOnBoard(steps, {StyleTiger, DeckSmall, PlayerHuman, PlayerNovice}, R"(
           Ay2 ... ... ... ... ... ... ...
             ... ... ... ... ... ... ...
-          ... ... ... En1 ... ... ... ...)");
-        SetHand(*gGame, Yang(TileWood, 1), Yang(TileFire, 1), Yang(TileMove, 0));
-        ClickHandSlot(3);
-      })
+          ... ... ... En1 ... ... ... ...)",
+                   {Yang(TileWood, 1), Yang(TileFire, 1), Yang(TileMove, 0)}, 3)
       .Then([] { ClickCell(4, 3); })  // an opposing tile: refused
       .Then([] {
         EXPECT_EQ(gGame->moveFromX, 0);
@@ -151,17 +129,10 @@ TEST(HumanMoveScenario, TheMoveLiftsAnOwnTileAndPlacesIt) {
   EXPECT_TRUE(steps.Run(4000));
 }
 
-TEST(HumanMoveScenario, AClickInTheHandBandLetsGoAndPutsALiftedTileBack) {
-  harness::GameFolder folder;
-  playkit::WriteOptions(folder);
-  Script steps;
-  StartGame(steps, {StyleDragon, DeckSmall, PlayerHuman, PlayerNovice})
-      .When(BoardReady, [] {
-        boardpicture::Apply(*gGame, R"(
-          ... Ky0 ... ... ... ... ... ...)");
-        SetHand(*gGame, Yang(TileWood, 1), Yang(TileFire, 1), Yang(TileMove, 0));
-        ClickHandSlot(1);
-      })
+TEST_F(HumanMoveScenario, AClickInTheHandBandLetsGoAndPutsALiftedTileBack) {
+  StartOnBoard(steps, {StyleDragon, DeckSmall, PlayerHuman, PlayerNovice}, R"(
+          ... Ky0 ... ... ... ... ... ...)",
+                   {Yang(TileWood, 1), Yang(TileFire, 1), Yang(TileMove, 0)}, 1)
       .Then([] {
         EXPECT_EQ(gGame->selectedSlot, 1);
         ClickHandSlot(2);  // switches the held tile
