@@ -23,16 +23,16 @@ namespace {
 using platform::ByteReader;
 using platform::ByteWriter;
 
-struct SavedTile {
-  int owner = 0;
-  int kind = 0;
-  int points = 0;
-};
+// The three bytes of a tile: on the board and in the hands owner first, in
+// the decks kind first.
+using TileOrder = std::array<int TTile::*, 3>;
+constexpr TileOrder kOwnerKindPoints = {&TTile::owner, &TTile::kind, &TTile::points};
+constexpr TileOrder kKindPointsOwner = {&TTile::kind, &TTile::points, &TTile::owner};
 
 struct SavedSide {
-  std::array<SavedTile, kHandSlots + 1> hand{};  // slots 1..3
+  std::array<TTile, kHandSlots + 1> hand{};  // slots 1..3
   std::array<std::array<int, 3>, TileWater + 1> scores{};  // [kind][action]
-  std::vector<SavedTile> deck;
+  std::vector<TTile> deck;
 };
 
 struct SavedGame {
@@ -46,7 +46,7 @@ struct SavedGame {
   int tutorialStep = 0;
   int yinTilesLeft = 0;
   int seconds = 0;
-  std::array<std::array<SavedTile, kBoardRows + 1>, kBoardColumns + 1> board{};  // [column][row]
+  std::array<std::array<TTile, kBoardRows + 1>, kBoardColumns + 1> board{};  // [column][row]
   std::array<SavedSide, 3> sides;
 };
 
@@ -66,16 +66,14 @@ void WriteInt32(ByteWriter& out, int value) {
   for (int i = 0; i < 4; ++i) out.WriteByte(static_cast<uint8_t>(bits >> (8 * i)));
 }
 
-void WriteOwnerKindPoints(ByteWriter& out, const TTile& tile) {
-  WriteValue(out, tile.owner);
-  WriteValue(out, tile.kind);
-  WriteValue(out, tile.points);
+void WriteTile(ByteWriter& out, const TTile& tile, const TileOrder& order) {
+  for (int TTile::*field : order) WriteValue(out, tile.*field);
 }
 
 void WriteSide(ByteWriter& out, const TGame& game, int side) {
   out.WriteBytes("PLR");
   out.WriteByte(static_cast<uint8_t>(SideDigit(side)));
-  for (int slot = 1; slot <= kHandSlots; ++slot) WriteOwnerKindPoints(out, game.hand[slot][side]);
+  for (int slot = 1; slot <= kHandSlots; ++slot) WriteTile(out, game.hand[slot][side], kOwnerKindPoints);
   out.WriteBytes("SCOR");
   for (int kind = TileWood; kind <= TileWater; ++kind) {
     for (int action : ScoreOrder(side)) WriteValue(out, game.scores[kind][action][side]);
@@ -83,11 +81,7 @@ void WriteSide(ByteWriter& out, const TGame& game, int side) {
   out.WriteBytes("DECK");
   const std::vector<TTile>& deck = game.decks[side];
   WriteValue(out, static_cast<int>(deck.size()));
-  for (const TTile& tile : deck) {
-    WriteValue(out, tile.kind);
-    WriteValue(out, tile.points);
-    WriteValue(out, tile.owner);
-  }
+  for (const TTile& tile : deck) WriteTile(out, tile, kKindPointsOwner);
 }
 
 // ---- reading ----
@@ -109,18 +103,9 @@ class Reader {
     used_ += tag.size();
     return in_.ReadBytes(tag.size()) == tag;
   }
-  SavedTile OwnerKindPoints() {
-    SavedTile t;
-    t.owner = Value();
-    t.kind = Value();
-    t.points = Value();
-    return t;
-  }
-  SavedTile KindPointsOwner() {
-    SavedTile t;
-    t.kind = Value();
-    t.points = Value();
-    t.owner = Value();
+  TTile Tile(const TileOrder& order) {
+    TTile t;
+    for (int TTile::*field : order) t.*field = Value();
     return t;
   }
   // Past the end the reader gives zeros; a file that short was cut off.
@@ -135,19 +120,19 @@ class Reader {
 bool IsTileKind(int kind) { return kind == TileEmpty || (kind >= TileKelvara && kind <= TileWater); }
 
 // A tile as the game can hold it: an empty place (owner 0) or a side's tile.
-bool Plausible(const SavedTile& t) {
+bool Plausible(const TTile& t) {
   if (t.owner < SideNone || t.owner > SideYin || !IsTileKind(t.kind) || t.points > 2) return false;
   return t.owner == SideNone || t.kind != TileEmpty;
 }
 
-bool PlausibleDeckTile(const SavedTile& t) { return t.owner != SideNone && Plausible(t); }
+bool PlausibleDeckTile(const TTile& t) { return t.owner != SideNone && Plausible(t); }
 
 bool InRange(int value, int low, int high) { return value >= low && value <= high; }
 
 bool ReadSide(Reader& in, int side, SavedSide& out) {
   if (!in.Tag(std::string{"PLR"} + SideDigit(side))) return false;
   for (int slot = 1; slot <= kHandSlots; ++slot) {
-    out.hand[slot] = in.OwnerKindPoints();
+    out.hand[slot] = in.Tile(kOwnerKindPoints);
     if (!Plausible(out.hand[slot])) return false;
   }
   if (!in.Tag("SCOR")) return false;
@@ -158,7 +143,7 @@ bool ReadSide(Reader& in, int side, SavedSide& out) {
   const int count = in.Value();
   if (count > quicksave::kMaxDeckTiles) return false;
   for (int i = 0; i < count; ++i) {
-    out.deck.push_back(in.KindPointsOwner());
+    out.deck.push_back(in.Tile(kKindPointsOwner));
     if (!PlausibleDeckTile(out.deck.back())) return false;
   }
   return true;
@@ -168,7 +153,7 @@ bool ReadBoard(Reader& in, SavedGame& out) {
   if (!in.Tag("TILE")) return false;
   for (int y = 1; y <= kBoardRows; ++y) {
     for (int x = 1; x <= kBoardColumns; ++x) {
-      const SavedTile t = in.OwnerKindPoints();
+      const TTile t = in.Tile(kOwnerKindPoints);
       // The places beside the short rows are no cells and always hold nothing.
       if (!Plausible(t) || (!IsCell(x, y) && (t.owner | t.kind | t.points) != 0)) return false;
       out.board[x][y] = t;
@@ -249,7 +234,7 @@ void TGame::SaveQuick() {
     for (int x = 1; x <= kBoardColumns; ++x) {
       // A tile on its way out of the game comes back as an empty cell.
       const TTile& cell = board[x][y];
-      WriteOwnerKindPoints(out, cell.alpha == 1.0f ? cell : TTile{});
+      WriteTile(out, cell.alpha == 1.0f ? cell : TTile{}, kOwnerKindPoints);
     }
   }
   WriteSide(out, *this, SideYang);
@@ -282,7 +267,7 @@ void TGame::LoadQuick() {
   gameSeconds = saved->seconds;
   for (int y = 1; y <= kBoardRows; ++y) {
     for (int x = 1; x <= kBoardColumns; ++x) {
-      const SavedTile& t = saved->board[x][y];
+      const TTile& t = saved->board[x][y];
       SetBoardCell(x, y, t.owner, t.kind, t.points, 0);
       board[x][y].alpha = 1.0f;
       board[x][y].fadeDelay = 0;
@@ -299,7 +284,7 @@ void TGame::LoadQuick() {
       for (int action = kSeng; action <= kKo; ++action) scores[kind][action][side] = s.scores[kind][action];
     }
     decks[side].clear();
-    for (const SavedTile& t : s.deck) decks[side].push_back(TTile::Make(t.kind, t.points, t.owner));
+    for (const TTile& t : s.deck) decks[side].push_back(TTile::Make(t.kind, t.points, t.owner));
     deckCounts[side] = static_cast<int>(decks[side].size());
   }
   // The bonuses follow from the scores; the score area and the computer's
