@@ -361,6 +361,7 @@ TEST(QuickSaveScenario, AGameLeftForTheMenuContinuesAfterARestart) {
                    !gGame->turnDone && !gGame->animating && gSystem->effectsAnimating == 0;
           },
           [&] {
+            frontkit::Shot("left-game");
             before = Describe(*gGame);
             platform::script::KeyPress(platform::vk::Escape);
           })
@@ -385,6 +386,7 @@ TEST(QuickSaveScenario, AGameLeftForTheMenuContinuesAfterARestart) {
                   platform::script::Click(1, 670, 343);  // CONTINUE GAME
                 })
       .When(playkit::BoardReady, [&] {
+        frontkit::Shot("continued-game");
         after = Describe(*gGame);
         continuedClock = gGame->gameSeconds;
       });
