@@ -1,7 +1,8 @@
-# Copies the pristine installation into the game folder, file by file, only
-# where the game folder lacks the file. The game turns sfx/<name>.ogg into
-# sfx/<name>.wav on its first start and deletes the .ogg, and it rewrites
-# data.dat with the player's high scores; a rebuild must undo neither.
+# Copies the pristine installation into the game folder, file by file. The
+# game turns sfx/<name>.ogg into sfx/<name>.wav on its first start and deletes
+# the .ogg, and it rewrites data.dat with the player's high scores: a rebuild
+# must undo neither, so those are copied only where the game folder lacks them.
+# Images, documents and tips belong to the build and follow every change.
 if(NOT SOURCE OR NOT TARGET)
   message(FATAL_ERROR "usage: cmake -DSOURCE=<assets> -DTARGET=<game folder> -P LayOutGameFolder.cmake")
 endif()
@@ -9,7 +10,15 @@ endif()
 file(GLOB_RECURSE pristine RELATIVE ${SOURCE} ${SOURCE}/*)
 foreach(rel ${pristine})
   set(dest ${TARGET}/${rel})
-  if(EXISTS ${dest})
+  if(rel MATCHES "^(gfx|docs)/" OR rel STREQUAL "tips.dat")
+    if(EXISTS ${dest})
+      file(SHA256 ${SOURCE}/${rel} shipped)
+      file(SHA256 ${dest} installed)
+      if(shipped STREQUAL installed)
+        continue()
+      endif()
+    endif()
+  elseif(EXISTS ${dest})
     continue()
   endif()
   if(rel MATCHES "^sfx/(.*)\\.ogg$")

@@ -83,7 +83,7 @@ Bytes ScoreOverlay() {
   // tops at the row lines y 252 .. 408, 455, 490 and 525.
   Canvas canvas(1024, 768);
   cairo_t* cr = canvas.cr();
-  const double left = 236, right = 730, top = 168, bottom = 556;
+  const double left = 236, right = 744, top = 168, bottom = 556;
   RoundedRect(cr, left, top, right - left, bottom - top, 16);
   SetRgb(cr, 0xf4ead2, 0.86);
   cairo_fill_preserve(cr);
@@ -97,17 +97,17 @@ Bytes ScoreOverlay() {
 
   // Side columns, tinted light for yang and dark for yin.
   const double yangX[3] = {400, 444, 498}, yinX[3] = {593, 637, 691};
-  RoundedRect(cr, 376, 184, 146, 362, 8);
+  RoundedRect(cr, 372, 184, 160, 362, 8);
   SetRgb(cr, 0xffffff, 0.55);
   cairo_fill(cr);
-  RoundedRect(cr, 569, 184, 146, 362, 8);
+  RoundedRect(cr, 565, 184, 160, 362, 8);
   SetRgb(cr, 0x22242c, 0.7);
   cairo_fill(cr);
 
   SetFont(cr, 20);
   FillText(cr, "YANG", 449, 206, 0.5, 0.12, 0.1, 0.08);
   FillText(cr, "YIN", 642, 206, 0.5, 0.98, 0.96, 0.9);
-  SetFont(cr, 14);
+  SetFont(cr, 13);
   const char* heads[3] = {"Seng", "Ko", "Balance"};
   for (int i = 0; i < 3; ++i) {
     FillText(cr, heads[i], yangX[i], 236, 0.5, 0.25, 0.2, 0.12);
