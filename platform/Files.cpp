@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <map>
 
+#include "platform/detail/PresentHooks.h"
+
 namespace platform {
 
 namespace fs = std::filesystem;
@@ -225,6 +227,8 @@ bool OpenWithSystem(std::string_view documentOrUrl) {
     if (ec) return false;
     url = FileUrl(absolute.lexically_normal().string());
   }
+  bool opened = false;
+  if (detail::ScriptedOpen(url, opened)) return opened;
   // SDL starts the desktop's handler directly (xdg-open), without a shell
   // that could read anything in the name as a command.
   return SDL_OpenURL(url.c_str()) == 0;

@@ -17,6 +17,7 @@ namespace {
 
 struct Script {
   std::function<void(int)> hook;
+  std::function<bool(std::string_view)> openHook;
   int frameAdvance = 0;
   int presents = 0;
   int waitKeyAnswer = 0;
@@ -137,6 +138,9 @@ void RequestClose() {
 void OnPresent(std::function<void(int frame)> hook) { State().hook = std::move(hook); }
 void SetFrameAdvance(int ms) { State().frameAdvance = ms; }
 void SetWaitKeyAnswer(int vkCode) { State().waitKeyAnswer = vkCode; }
+void OnOpenWithSystem(std::function<bool(std::string_view)> hook) {
+  State().openHook = std::move(hook);
+}
 
 void Reset() {
   State() = Script{};
@@ -160,5 +164,12 @@ void RunPresentHooks() {
 }
 
 int ScriptedWaitKeyAnswer() { return script::State().waitKeyAnswer; }
+
+bool ScriptedOpen(std::string_view target, bool& opened) {
+  const auto& hook = script::State().openHook;
+  if (!hook) return false;
+  opened = hook(target);
+  return true;
+}
 
 }  // namespace platform::detail

@@ -3,6 +3,7 @@
 // that runs at every present so a test can act on a given frame.
 #pragma once
 #include <functional>
+#include <string_view>
 
 namespace platform::script {
 
@@ -25,6 +26,9 @@ void OnPresent(std::function<void(int frame)> hook);
 void SetFrameAdvance(int ms);
 // A WaitKey that would block forever returns this key instead.
 void SetWaitKeyAnswer(int vkCode);
+// While set, a document or web address the program asks the system to open goes
+// to the hook instead of the desktop's handler, and its answer is returned.
+void OnOpenWithSystem(std::function<bool(std::string_view target)> hook);
 void Reset();
 
 }  // namespace platform::script

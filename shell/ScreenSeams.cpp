@@ -3,6 +3,3 @@
 #include "shell/System.h"
 
 void TSystem::NetworkLobbyScreen() {}
-void TSystem::CreditsScreen() {}
-void TSystem::HelpScreen() {}
-void TSystem::ShowHelpPage(int page) {}

@@ -1,9 +1,15 @@
-// Run by the display's Present before anything else: advances the manual clock
-// by the scripted frame step and calls the test's per-frame hook.
+// The script's hooks inside the platform. The display's Present runs the frame
+// hook before anything else: it advances the manual clock by the scripted frame
+// step and calls the test's per-frame hook.
 #pragma once
+#include <string_view>
 
 namespace platform::detail {
 
 void RunPresentHooks();
+
+// A scripted run's stand-in for the desktop's handler: true when the script took
+// the target, with its answer in `opened`.
+bool ScriptedOpen(std::string_view target, bool& opened);
 
 }  // namespace platform::detail

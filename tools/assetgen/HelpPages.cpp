@@ -20,8 +20,9 @@ constexpr int kKelvara = 2, kYinyang = 3, kMove = 4, kWood = 5, kFire = 6, kEart
 void Sheet(cairo_t* cr, const std::string& title, int page) {
   RoundedRect(cr, 36, 20, 952, 616, 20);
   cairo_pattern_t* g = cairo_pattern_create_linear(0, 20, 0, 636);
-  cairo_pattern_add_color_stop_rgba(g, 0, 0.98, 0.95, 0.87, 0.96);
-  cairo_pattern_add_color_stop_rgba(g, 1, 0.93, 0.87, 0.74, 0.96);
+  // Opaque: the background's ring and element discs must not show through the text.
+  cairo_pattern_add_color_stop_rgb(g, 0, 0.98, 0.95, 0.87);
+  cairo_pattern_add_color_stop_rgb(g, 1, 0.93, 0.87, 0.74);
   cairo_set_source(cr, g);
   cairo_fill_preserve(cr);
   cairo_pattern_destroy(g);
