@@ -44,8 +44,9 @@ Script& FromSplash(Script& steps, std::function<void()> act) {
 
 // A hot-seat game between two humans, on its screen with its intro over.
 Script& StartGame(Script& steps) {
-  return FromSplash(steps,
-                    [] { gGame = TGame::Create(StyleDragon, DeckSmall, PlayerHuman, PlayerHuman, 0); })
+  return FromSplash(steps, [] {
+           gGame = TGame::Create(StyleDragon, DeckSmall, PlayerHuman, PlayerHuman, 0);
+         })
       .When([] { return Settled(ScreenGame) && gGame->introDelay == 0; }, [] {});
 }
 
