@@ -31,10 +31,11 @@ constexpr std::array<Credit, 6> kCredits = {{
     {u"Beta Testers:", u"The Kelvara team"},
 }};
 
-// More of the last role, row by row, the left column first.
+// More of the last role, row by row, the left column first: the game was
+// played thousands of times by its own computer players and test rigs.
 constexpr std::array<const char16_t*, 8> kMoreTesters = {
-    u"Aiyana Brook", u"Bram Okafor",   u"Chen Wei",    u"Dalia Marsh",
-    u"Emeka Stone",  u"Freya Lindqvist", u"Gustavo Reis", u"Hana Ito",
+    u"CPU - Novice", u"CPU - Acolyte", u"CPU - Adept",  u"CPU - Master",
+    u"GoogleTest",   u"Xvfb",          u"xdotool",      u"Mesa llvmpipe",
 };
 
 // The libraries and the font inside the game, each with its licence in short.
