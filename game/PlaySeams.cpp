@@ -3,8 +3,6 @@
 // core here; each later piece replaces its lines in a file of its own.
 #include "game/Game.h"
 
-void TGame::TutorialUpdate() {}
-void TGame::ShowTutorialStep(int advance) {}
 void TGame::RemoteTurn() {}
 bool TGame::ConfirmLeave(int target) { return true; }
 void TGame::RunNetworkPanels() {}
