@@ -3,6 +3,5 @@
 // core here; each later piece replaces its lines in a file of its own.
 #include "game/Game.h"
 
-void TGame::RemoteTurn() {}
 bool TGame::ConfirmLeave(int target) { return true; }
 void TGame::RunNetworkPanels() {}

@@ -1,0 +1,85 @@
+#include "network/SlotProtocol.h"
+
+#include "game/Board.h"
+#include "game/Game.h"
+#include "network/Multiplayer.h"
+#include "platform/NetHost.h"
+#include "shell/Constants.h"
+#include "shell/Globals.h"
+#include "shell/System.h"
+
+namespace {
+
+int Slot(const platform::ReplicatedObject& peer, int slot) {
+  return platform::ReplicatedObjectFetchInt(peer, slot);
+}
+
+bool IsSeat(int seat) { return seat == 0 || seat == -1; }
+
+// What the host's "PLAY GAME" writes: a style from Dragon to Tiger, a deck
+// size, and one seat on each machine.
+bool ValidSetup(int style, int deck, int yangSeat, int yinSeat) {
+  return style >= StyleDragon && style <= StyleTiger && (deck == DeckSmall || deck == DeckLarge) &&
+         IsSeat(yangSeat) && IsSeat(yinSeat) && yangSeat != yinSeat;
+}
+
+void TakeOverSetup(const platform::ReplicatedObject& peer) {
+  if (!gSystem || !gMultiplayer || gMultiplayer->Mode() != NetModeJoin) return;
+  if (Slot(peer, NetSlotSetupReady) == 0 || gGame) return;
+  const int style = Slot(peer, NetSlotGameStyle), deck = Slot(peer, NetSlotDeckSize);
+  const int yang = Slot(peer, NetSlotYangSide), yin = Slot(peer, NetSlotYinSide);
+  if (!ValidSetup(style, deck, yang, yin)) return;
+  gSystem->gameStyle = style;
+  gSystem->deckSize = deck;
+  gSystem->yangSeat = yang;
+  gSystem->yinSeat = yin;
+}
+
+void FollowPlayAgain(const platform::ReplicatedObject& peer) {
+  if (!gSystem) return;
+  const int count = Slot(peer, NetSlotPlayAgainCount);
+  if (count <= gSystem->playAgainCount) return;
+  gSystem->playAgainCount = count;
+  if (Slot(peer, NetSlotBackToLobby) != 0) gSystem->ChangeScreen(ScreenNetworkLobby);
+}
+
+bool IsDeckKind(int kind) { return kind == TileKelvara || kind == TileYinyang || kind == TileMove ||
+                                   (kind >= TileWood && kind <= TileWater); }
+
+}  // namespace
+
+bool IsPlausibleRemoteMove(const TTurnData& move) {
+  const bool fromNowhere = move.fromX == 0 && move.fromY == 0;
+  return move.handSlot >= 1 && move.handSlot <= kHandSlots && IsCell(move.x, move.y) &&
+         (fromNowhere || IsCell(move.fromX, move.fromY)) && IsDeckKind(move.kind) &&
+         move.points >= 0 && move.points <= 2;
+}
+
+void TakeOverMove(TTurnData& turnData, const platform::ReplicatedObject& peer) {
+  const int count = Slot(peer, NetSlotMoveCount);
+  if (count <= turnData.sequence) return;
+  TTurnData move;
+  move.sequence = count;
+  move.handSlot = Slot(peer, NetSlotMoveHandSlot);
+  move.x = Slot(peer, NetSlotMoveX);
+  move.y = Slot(peer, NetSlotMoveY);
+  move.fromX = Slot(peer, NetSlotMoveFromX);
+  move.fromY = Slot(peer, NetSlotMoveFromY);
+  move.kind = Slot(peer, NetSlotMoveKind);
+  move.points = Slot(peer, NetSlotMovePoints);
+  // A move no copy of the game could send is counted as seen, and dropped.
+  if (!IsPlausibleRemoteMove(move)) {
+    turnData.sequence = count;
+    return;
+  }
+  turnData = move;
+}
+
+void ApplyOpponentSlots(const platform::ReplicatedObject& peer) {
+  TakeOverSetup(peer);
+  FollowPlayAgain(peer);
+  if (!gGame) return;
+  TakeOverMove(gGame->turnData, peer);
+  ReceiveChatLine(*gGame, Slot(peer, NetSlotChatCount),
+                  platform::ReplicatedObjectFetchText(peer, NetSlotChatText));
+}

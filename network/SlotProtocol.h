@@ -1,0 +1,50 @@
+// The slot map two copies share, and its reader. A slot holds a state, not a
+// message: the reader sees the latest value every frame, and one-shot actions
+// (a move, a chat line, play again) are guarded by counters written beside
+// their data, acted on only when above the last count taken over.
+#pragma once
+#include "platform/Strings.h"
+
+namespace platform {
+class ReplicatedObject;
+}
+class TGame;
+class TTurnData;
+
+constexpr int NetSlotQuit = 0;
+constexpr int NetSlotHello = 1;
+constexpr int NetSlotHeartbeat = 2;
+constexpr int NetSlotSetupReady = 5;
+constexpr int NetSlotGameStyle = 6;
+constexpr int NetSlotDeckSize = 7;
+constexpr int NetSlotYangSide = 8;
+constexpr int NetSlotYinSide = 9;
+constexpr int NetSlotPlayAgainCount = 10;
+constexpr int NetSlotBackToLobby = 11;
+constexpr int NetSlotMoveCount = 12;
+constexpr int NetSlotMoveHandSlot = 13;
+constexpr int NetSlotMoveX = 14;
+constexpr int NetSlotMoveY = 15;
+constexpr int NetSlotMoveFromX = 16;
+constexpr int NetSlotMoveFromY = 17;
+constexpr int NetSlotMoveKind = 18;
+constexpr int NetSlotMovePoints = 19;
+constexpr int NetSlotChatCount = 30;
+constexpr int NetSlotChatText = 31;
+
+// Reads the peer's object once per tick in which it changed: the host's
+// set-up on a joining copy without a game, the peer's "Play Again", a new
+// move into the game's turn data, a new chat line. Values that no copy of
+// this program writes are ignored.
+void ApplyOpponentSlots(const platform::ReplicatedObject& peer);
+
+// A new move count of the peer's object into the game's turn data; a move
+// outside the board, the hand or the tile kinds is counted and dropped.
+void TakeOverMove(TTurnData& turnData, const platform::ReplicatedObject& peer);
+// Hand slot 1..3, target on the board, source on the board or (0, 0), a
+// kind of the decks and points 0..2.
+bool IsPlausibleRemoteMove(const TTurnData& move);
+
+// The chat panel takes over a received line count and its text: called with
+// every count read, whether or not it is new. Defined by the chat panel.
+void ReceiveChatLine(TGame& game, int count, const String& text);
