@@ -2,10 +2,15 @@
 // yin-yang markers of one big move, a ticker line, the held tile and the
 // pointer, drawn by the game's own code through both display back ends. Each
 // iteration puts the moment back as it was, so every frame draws the same.
-// Run it next to frame_bench, whose hand-batched OpenGL baseline shows what
-// this machine's rasteriser can do with a frame of that size; the screen
-// should stay within 1.15x of it, and at 60 frames per second or more with
-// the loop's 2 ms sleep and the present.
+// Beside them, a hand-batched OpenGL baseline replays the very quads that frame
+// submits (one vertex array per run of one texture and blend mode): it shows
+// what this machine's rasteriser can do with that frame, and each back end
+// should stay within 1.15x of it. The loop frames add the 2 ms sleep and the
+// present, against the 16.7 ms of 60 frames per second. The machine is shared:
+// run with --benchmark_repetitions=10 --benchmark_enable_random_interleaving=true
+// and compare medians.
+#include <SDL.h>
+#include <SDL_opengl.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -21,6 +26,8 @@
 #include "network/Multiplayer.h"
 #include "platform/Clock.h"
 #include "platform/Graphics.h"
+#include "platform/detail/Display.h"
+#include "platform/detail/QuadRecorder.h"
 #include "shell/Constants.h"
 #include "shell/GameText.h"
 #include "shell/Gfx.h"
@@ -111,47 +118,174 @@ void DrawFrame(TGame& game) {
   gMouse->Update();
 }
 
-void GameScreen(benchmark::State& state, Driver driver, bool present) {
+// The display on `driver` with the services the game screen draws with.
+bool OpenScreen(benchmark::State& state, Driver driver) {
   if (!platform::StartGraphics() || !platform::DriverAvailable(driver)) {
     state.SkipWithError("back end not available");
-    return;
+    return false;
   }
   platform::SetDriver(driver);
   if (!platform::OpenDisplay(platform::kSceneWidth, platform::kSceneHeight, 0, 60)) {
     state.SkipWithError("no display");
-    return;
+    return false;
   }
   StartServices();
+  // Which video driver and, for back end 0, which of SDL's renderers drew.
+  std::string label = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "?";
+  SDL_RendererInfo info;
+  if (SDL_Renderer* renderer = SDL_GetRenderer(platform::detail::DisplayWindow());
+      renderer && SDL_GetRendererInfo(renderer, &info) == 0) {
+    label += std::string("/") + info.name;
+  }
+  state.SetLabel(label);
+  return true;
+}
+
+void CloseScreen() {
+  DropGlobals();
+  platform::CloseDisplay();
+}
+
+// The heavy moment, and what a frame changes in it, kept so that it can be put
+// back before every frame.
+struct Moment {
+  std::unique_ptr<TGame> game = HeavyMoment();
+  TGame::Board board = game->board;
+  std::vector<TSpark> sparks = gSparks;
+  std::vector<TYinYang> markers = gYinYangs;
+  TMessageQueue ticker = game->ticker;
+
+  void Restore() {
+    game->board = board;
+    gSparks = sparks;
+    gYinYangs = markers;
+    game->ticker = ticker;
+  }
+  // The first frame makes the textures and glyphs, before any clock runs.
+  void Prepare() {
+    DrawFrame(*game);
+    Restore();
+    platform::ReadPixels(0, 0, 1, 1);
+  }
+};
+
+void GameScreen(benchmark::State& state, Driver driver, bool present) {
+  if (!OpenScreen(state, driver)) return;
   {
-    std::unique_ptr<TGame> game = HeavyMoment();
-    const TGame::Board board = game->board;
-    const std::vector<TSpark> sparks = gSparks;
-    const std::vector<TYinYang> markers = gYinYangs;
-    const TMessageQueue ticker = game->ticker;
-    DrawFrame(*game);  // textures and glyphs made before the clock runs
+    Moment moment;
+    moment.Prepare();
     // KELVARA_SHOT_DIR: the moment as drawn, to see that it is the real screen.
     if (const char* dir = std::getenv("KELVARA_SHOT_DIR")) {
+      DrawFrame(*moment.game);
+      moment.Restore();
       const auto pixels = platform::ReadPixels(0, 0, platform::kSceneWidth, platform::kSceneHeight);
       platform::SaveJpeg(std::string(dir) + "/bench_heavy_moment.jpg", pixels, platform::kSceneWidth,
                          platform::kSceneHeight, 85);
     }
-    platform::ReadPixels(0, 0, 1, 1);
     for (auto _ : state) {
-      game->board = board;
-      gSparks = sparks;
-      gYinYangs = markers;
-      game->ticker = ticker;
-      DrawFrame(*game);
+      moment.Restore();
+      DrawFrame(*moment.game);
       if (present) {
         platform::Delay(2);
         platform::Present();
       }
       benchmark::DoNotOptimize(platform::ReadPixels(0, 0, 1, 1));
     }
-    state.counters["sparks"] = static_cast<double>(sparks.size());
+    state.counters["sparks"] = static_cast<double>(moment.sparks.size());
   }
-  DropGlobals();
-  platform::CloseDisplay();
+  CloseScreen();
+}
+
+// ---- The baseline: the quads of one heavy frame, replayed with plain OpenGL ----
+
+using platform::detail::RasterBlend;
+using platform::detail::RecordedQuad;
+using platform::detail::Vertex;
+
+// Consecutive quads of one texture and blend mode: one vertex array, one draw.
+struct Run {
+  GLuint texture;
+  RasterBlend blend;
+  std::vector<Vertex> triangles;
+};
+
+std::vector<Run> RunsOf(const std::vector<RecordedQuad>& quads) {
+  std::vector<Run> runs;
+  for (const RecordedQuad& q : quads) {
+    if (runs.empty() || runs.back().texture != q.texture || runs.back().blend != q.blend) {
+      runs.push_back({q.texture, q.blend, {}});
+    }
+    for (int corner : {0, 1, 2, 0, 2, 3}) runs.back().triangles.push_back(q.corners[corner]);
+  }
+  return runs;
+}
+
+void SetBaselineState() {
+  glViewport(0, 0, platform::kSceneWidth, platform::kSceneHeight);
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  glOrtho(0, platform::kSceneWidth, platform::kSceneHeight, 0, -1, 1);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+  glEnableClientState(GL_VERTEX_ARRAY);
+  glEnableClientState(GL_COLOR_ARRAY);
+  glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+}
+
+void DrawRuns(const std::vector<Run>& runs, const GLfloat (&clear)[3]) {
+  glClearColor(clear[0], clear[1], clear[2], 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  for (const Run& run : runs) {
+    if (run.texture) {
+      glEnable(GL_TEXTURE_2D);
+      glBindTexture(GL_TEXTURE_2D, run.texture);
+    } else {
+      glDisable(GL_TEXTURE_2D);
+    }
+    if (run.blend == RasterBlend::Opaque) {
+      glDisable(GL_BLEND);
+    } else {
+      glEnable(GL_BLEND);
+      glBlendFunc(GL_SRC_ALPHA, run.blend == RasterBlend::Add ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+    }
+    const Vertex* v = run.triangles.data();
+    glVertexPointer(2, GL_FLOAT, sizeof(Vertex), &v->x);
+    glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(Vertex), &v->r);
+    glTexCoordPointer(2, GL_FLOAT, sizeof(Vertex), &v->u);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(run.triangles.size()));
+  }
+}
+
+// The frame is drawn once by the game on the OpenGL display with the quads
+// recorded; the textures it drew with stay in that context, so the replay
+// samples exactly the same texels the game did.
+void HandBatched(benchmark::State& state) {
+  if (!OpenScreen(state, Driver::OpenGL)) return;
+  {
+    Moment moment;
+    moment.Prepare();
+    std::vector<RecordedQuad> quads;
+    platform::detail::RecordQuads(&quads);
+    DrawFrame(*moment.game);
+    platform::detail::RecordQuads(nullptr);
+    platform::ReadPixels(0, 0, 1, 1);
+    const std::vector<Run> runs = RunsOf(quads);
+    int r, g, b;
+    platform::GetClearColor(r, g, b);
+    const GLfloat clear[3] = {r / 255.0f, g / 255.0f, b / 255.0f};
+    SetBaselineState();
+    uint8_t pixel[4];
+    for (auto _ : state) {
+      DrawRuns(runs, clear);
+      glFinish();
+      glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+      benchmark::DoNotOptimize(pixel[0]);
+    }
+    state.counters["quads"] = static_cast<double>(quads.size());
+    state.counters["runs"] = static_cast<double>(runs.size());
+  }
+  CloseScreen();
 }
 
 double Fastest(const std::vector<double>& runs) { return *std::min_element(runs.begin(), runs.end()); }
@@ -160,6 +294,7 @@ double Fastest(const std::vector<double>& runs) { return *std::min_element(runs.
 
 #define SCREEN_BENCH(...) \
   __VA_ARGS__->Unit(benchmark::kMillisecond)->UseRealTime()->ComputeStatistics("min", Fastest)
+SCREEN_BENCH(BENCHMARK(HandBatched)->Name("GameScreen/HeavyMoment/HandBatchedOpenGL"));
 SCREEN_BENCH(BENCHMARK_CAPTURE(GameScreen, HeavyMoment/Renderer2D, Driver::Renderer2D, false));
 SCREEN_BENCH(BENCHMARK_CAPTURE(GameScreen, HeavyMoment/OpenGL, Driver::OpenGL, false));
 SCREEN_BENCH(BENCHMARK_CAPTURE(GameScreen, LoopFrame/Renderer2D, Driver::Renderer2D, true));

@@ -7,6 +7,7 @@
 
 #include "platform/Font.h"
 #include "platform/Graphics.h"
+#include "platform/detail/QuadRecorder.h"
 #include "platform/detail/RenderBackend.h"
 
 namespace platform {
@@ -26,6 +27,7 @@ Batch& PendingBatch() {
 }
 
 uint64_t batchesDrawn = 0;
+std::vector<RecordedQuad>* recording = nullptr;
 
 // How the current blend mode and alpha turn into a raster blend and vertex alpha.
 // Mask blending is an alpha test: texels below half alpha are dropped (the
@@ -78,6 +80,11 @@ void EmitQuad(TextureId texture, const Style& style, const float (&xy)[8], float
     batch.vertices.push_back(
         Vertex{xy[2 * i], xy[2 * i + 1], style.r, style.g, style.b, style.a, uv[2 * i], uv[2 * i + 1]});
   }
+  if (recording) {
+    RecordedQuad quad{texture, style.blend, {}};
+    std::copy(batch.vertices.end() - 4, batch.vertices.end(), quad.corners);
+    recording->push_back(quad);
+  }
 }
 
 // The rectangle (lx0, ly0)-(lx1, ly1) of local space, transformed, placed at (x, y).
@@ -111,6 +118,8 @@ void FlushBatch() {
 }
 
 uint64_t BatchesDrawn() { return batchesDrawn; }
+
+void RecordQuads(std::vector<RecordedQuad>* into) { recording = into; }
 
 const int* QuadIndices(size_t quadCount) {
   static std::vector<int> indices;
