@@ -1,0 +1,262 @@
+// The scripted lesson: its panel for each step, the end of the game after the
+// last board step, and the whole lesson played by clicks on the real program,
+// from the first run's PLAY TUTORIAL to "Finish".
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "game/Game.h"
+#include "platform/Headless.h"
+#include "shell/Constants.h"
+#include "shell/Globals.h"
+#include "shell/System.h"
+#include "tests/frontend/FrontDoorKit.h"
+#include "tests/game/GameShell.h"
+#include "tests/game/PlayKit.h"
+#include "tests/support/Harness.h"
+
+namespace {
+
+using frontkit::Settled;
+using frontkit::Shot;
+using playkit::Script;
+namespace script = platform::script;
+
+int SlotCount(const TGame& g) {
+  int n = 0;
+  for (int y = 1; y <= kBoardRows; ++y) {
+    for (int x = 1; x <= kBoardColumns; ++x) n += g.board[x][y].isSlot;
+  }
+  return n;
+}
+
+using TutorialTest = GameShellTest;
+
+TEST_F(TutorialTest, StartsAgainstTheComputerAtTheFirstStep) {
+  // Whatever the new-game screen passes, the learner is yang and the computer answers.
+  auto game = TGame::Create(StyleTutorial, DeckSmall, PlayerAdept, PlayerHuman, 0);
+  EXPECT_EQ(game->playerTypes[SideYang], PlayerHuman);
+  EXPECT_EQ(game->playerTypes[SideYin], PlayerNovice);
+  EXPECT_EQ(game->current, SideYang);
+  EXPECT_EQ(game->tutorialStep, 1);
+  ASSERT_TRUE(game->infoBox);
+  EXPECT_EQ(game->infoBox->text, game->tutorialSteps[1].text);
+  EXPECT_EQ(SlotCount(*game), 0) << "a text step leaves no cell to play";
+
+  auto kept = TGame::Create(StyleTutorial, DeckSmall, PlayerHuman, PlayerMaster, 0);
+  EXPECT_EQ(kept->playerTypes[SideYin], PlayerMaster);
+}
+
+TEST_F(TutorialTest, EachStepsPanelStandsWhereItsScreenWantsIt) {
+  auto game = TGame::Create(StyleTutorial, DeckLarge, PlayerHuman, PlayerNovice, 0);
+  for (int step = 1; step <= 19; ++step) {
+    game->tutorialStep = step;
+    game->infoBoxSlot = -1;
+    game->arrowAnchorX = 746;
+    game->ShowTutorialStep(0);
+    SCOPED_TRACE(step);
+    ASSERT_TRUE(game->infoBox);
+    EXPECT_EQ(game->infoBox->x, step <= 16 ? 20 : 592);
+    EXPECT_EQ(game->infoBox->y, 500);
+    EXPECT_EQ(game->infoBox->margin, 10);
+    EXPECT_EQ(game->infoBox->text, game->tutorialSteps[step].text);
+    EXPECT_EQ(game->infoBox->mouseReleased, 0) << "the press on Next must not drag the new panel";
+    EXPECT_EQ(game->infoBoxSlot, 0);
+    EXPECT_EQ(game->arrowAnchorX, 0);
+    EXPECT_EQ(game->tutorialStep, step) << "advance 0 shows the step again";
+  }
+}
+
+TEST_F(TutorialTest, AdvancingMovesTheOnlySlotToTheNewTarget) {
+  auto game = TGame::Create(StyleTutorial, DeckLarge, PlayerHuman, PlayerNovice, 0);
+  gSystem->screen = ScreenGame;
+  game->ShowTutorialStep(1);
+  EXPECT_EQ(game->tutorialStep, 2);
+  EXPECT_EQ(SlotCount(*game), 1);
+  EXPECT_EQ(game->board[6][3].isSlot, 1);
+  game->ShowTutorialStep(1);
+  EXPECT_EQ(game->tutorialStep, 3);
+  EXPECT_EQ(SlotCount(*game), 0);
+}
+
+TEST_F(TutorialTest, AnArrowStepPointsAtItsScreenPoint) {
+  auto game = TGame::Create(StyleTutorial, DeckLarge, PlayerHuman, PlayerNovice, 0);
+  game->tutorialStep = 13;
+  game->ShowTutorialStep(0);
+  game->TutorialUpdate();
+  EXPECT_EQ(game->infoBoxSlot, -1);
+  EXPECT_EQ(game->arrowAnchorX, 970);
+  EXPECT_EQ(game->arrowAnchorY, 46);
+  game->ShowTutorialStep(1);
+  EXPECT_EQ(game->arrowAnchorX, 0) << "the next step takes the arrow away";
+}
+
+TEST_F(TutorialTest, NextAfterTheLastBoardStepEndsTheGameAndOffersDragonNext) {
+  gSystem->gameStyle = StyleTutorial;
+  gSystem->yangPlayerType = PlayerAdept;
+  auto game = TGame::Create(StyleTutorial, DeckLarge, PlayerHuman, PlayerNovice, 0);
+  game->tutorialStep = 16;
+  game->scores[TileFire][kSeng][SideYang] = 3;  // yang leads: a claim with style 0
+  game->ShowTutorialStep(1);
+  EXPECT_EQ(game->gameOver, 1);
+  EXPECT_EQ(gSystem->targetScreen, ScreenGameOver);
+  EXPECT_EQ(game->tutorialStep, 16) << "the result screen moves on to 17 itself";
+  EXPECT_EQ(gSystem->gameStyle, StyleDragon);
+  EXPECT_EQ(gSystem->yangPlayerType, PlayerHuman);
+  EXPECT_EQ(gSystem->nameEntryPending, 0) << "the lesson has no high-score table";
+}
+
+// The whole lesson by clicks, headless.
+
+// The lesson waits for the learner at `step`: yang to move, nothing flying or
+// bursting, the board taking clicks.
+bool LessonWaitsAt(int step) {
+  return playkit::BoardReady() && gGame->tutorialStep == step && gGame->current == SideYang &&
+         gGame->turnDone == 0 && gGame->animating == 0 && gSystem->effectsAnimating == 0 &&
+         gGame->infoBox != nullptr;
+}
+
+void ClickPanelButton() {
+  script::Click(1, gGame->infoBox->x + 352, gGame->infoBox->y + 220);
+}
+
+// The tile each placement step's text names, as the scripted deal brings it.
+const std::map<int, int> kLessonTile = {{2, TileWood},  {6, TileFire},   {7, TileWood},
+                                        {9, TileFire},  {11, TileEarth}, {12, TileEarth},
+                                        {15, TileEarth}};
+
+// Any free cell but the lesson's target.
+CellPos WrongCell(const TTutorial& step) {
+  for (int y = 1; y <= kBoardRows; ++y) {
+    for (int x = 1; x <= kBoardColumns; ++x) {
+      const TTile& c = gGame->board[x][y];
+      if (c.x != 0 && c.owner == 0 && (x != step.targetX || y != step.targetY)) return {x, y};
+    }
+  }
+  return {0, 0};
+}
+
+void AddPlacementStep(Script& steps, int s, const TTutorial& step) {
+  steps.When([s] { return LessonWaitsAt(s); },
+             [s, step] {
+               EXPECT_EQ(gGame->hand[step.handSlot][SideYang].kind, kLessonTile.at(s)) << "step " << s;
+               EXPECT_EQ(SlotCount(*gGame), 1) << "step " << s;
+               EXPECT_EQ(gGame->board[step.targetX][step.targetY].isSlot, 1) << "step " << s;
+               if (s == 6) Shot("tutorial_placement_step");
+               // Another hand tile cannot be taken.
+               playkit::ClickHandSlot(step.handSlot == 1 ? 2 : 1);
+             })
+      .Then([step] {
+        EXPECT_EQ(gGame->selectedSlot, 0);
+        playkit::ClickHandSlot(step.handSlot);
+      })
+      .Then([s, step] {
+        EXPECT_EQ(gGame->selectedSlot, step.handSlot);
+        if (s == 2) Shot("tutorial_held_tile");
+        const CellPos wrong = WrongCell(step);
+        playkit::ClickCell(wrong.x, wrong.y);
+      })
+      .Then([step] {
+        EXPECT_EQ(gGame->turnDone, 0) << "only the lesson's cell takes the tile";
+        EXPECT_EQ(gGame->selectedSlot, step.handSlot);
+        playkit::ClickCell(step.targetX, step.targetY);
+      })
+      .Then([step] {
+        // A move with nothing to resolve passes the turn within these frames.
+        EXPECT_TRUE(gGame->turnDone == 1 || gGame->current == SideYin);
+        EXPECT_EQ(gGame->board[step.targetX][step.targetY].owner, SideYang);
+        EXPECT_EQ(gGame->tutorialSteps[gGame->tutorialStep].targetX, 0) << "the placed target is cleared";
+      });
+}
+
+TEST(TutorialScenario, TheWholeLessonFromTheWelcomeToFinish) {
+  harness::GameFolder folder;  // first run: the welcome offers the tutorial
+  const std::vector<TTutorial> lesson = TutorialStepsScript();
+  Script steps;
+  steps.OnScreen(ScreenMainMenu, [] {
+    EXPECT_EQ(gSystem->playedBefore, 0);
+    script::Click(1, 666, 443);  // PLAY TUTORIAL
+  });
+  int yinSlotOne = 0;
+  for (int s = 1; s <= 16; ++s) {
+    const TTutorial& step = lesson[s];
+    if (step.handSlot > 0) {
+      AddPlacementStep(steps, s, step);
+      steps.When([] { return gGame->current == SideYin; },
+                 [&yinSlotOne] {
+                   EXPECT_FALSE(gGame->infoBox) << "no panel while yin answers";
+                   yinSlotOne = gGame->hand[1][SideYin].kind;
+                 })
+          .When([s] { return LessonWaitsAt(s + 1); },
+                [step, &yinSlotOne] {
+                  const TTile& reply = gGame->board[step.replyX][step.replyY];
+                  EXPECT_EQ(gGame->lastMoveX, step.replyX);
+                  EXPECT_EQ(gGame->lastMoveY, step.replyY);
+                  EXPECT_EQ(reply.kind, yinSlotOne) << "yin answers with its first hand tile";
+                });
+      continue;
+    }
+    steps.When([s] { return LessonWaitsAt(s); }, [s, step] {
+      EXPECT_EQ(gGame->infoBox->x, 20);
+      EXPECT_EQ(gGame->infoBox->y, 500);
+      EXPECT_EQ(SlotCount(*gGame), 0) << "step " << s;
+      if (s == 1) Shot("tutorial_first_step");
+      if (s == 4) Shot("tutorial_lesson_one");
+      if (s == 14) Shot("tutorial_lesson_three");
+      if (s == 8) {
+        EXPECT_EQ(gGame->scores[TileFire][kSeng][SideYang], 1) << "the fire just created";
+        EXPECT_EQ(gGame->arrowAnchorX, 746);
+        Shot("tutorial_arrow_step");
+      }
+      if (s == 13) EXPECT_EQ(gGame->scores[TileWater][kKo][SideYang], 1) << "yin's water destroyed";
+      if (s == 16) {
+        EXPECT_EQ(gGame->tutorialDeckIndex, 20) << "nineteen scripted tiles dealt";
+        EXPECT_EQ(gGame->board[6][4].owner, SideYang) << "yin's earth transformed";
+      }
+      // During a text step no hand tile can be taken.
+      playkit::ClickHandSlot(1);
+    });
+    if (s == 4) {
+      // The learner may drag the panel; its button goes with it.
+      steps.Then([] {
+             EXPECT_EQ(gGame->selectedSlot, 0);
+             script::MouseMove(200, 560);
+             script::MouseButton(1, true);
+           })
+          .Then([] { script::MouseMove(300, 460); })
+          .Then([] {
+            script::MouseButton(1, false);
+            EXPECT_EQ(gGame->infoBox->x, 120);
+            EXPECT_EQ(gGame->infoBox->y, 400);
+          });
+    }
+    steps.Then([] {
+      EXPECT_EQ(gGame->selectedSlot, 0);
+      ClickPanelButton();
+    });
+  }
+  steps.When([] { return Settled(ScreenGameOver) && gGame && gGame->tutorialStep == 17; }, [] {
+    EXPECT_EQ(gGame->infoBox->x, 592);
+    EXPECT_EQ(gGame->infoBox->y, 500);
+    Shot("tutorial_result_step");
+    ClickPanelButton();
+  });
+  steps.Then([] {
+         EXPECT_EQ(gGame->tutorialStep, 18);
+         ClickPanelButton();
+       })
+      .Then([] {
+        EXPECT_EQ(gGame->tutorialStep, 19);
+        Shot("tutorial_finish");
+        ClickPanelButton();  // "Finish" stands a little further left, within reach
+      })
+      .OnScreen(ScreenMainMenu, [] {
+        EXPECT_FALSE(gGame) << "the finished lesson is dropped";
+        EXPECT_EQ(gSystem->gameStyle, StyleDragon);
+        EXPECT_EQ(gSystem->yangPlayerType, PlayerHuman);
+      });
+  EXPECT_TRUE(steps.Run(20000));
+}
+
+}  // namespace
