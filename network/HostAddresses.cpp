@@ -33,6 +33,18 @@ std::string TaggedAddress(const std::string& page) {
   return page.substr(start, close - start);
 }
 
+// The page comes from outside: only something that reads as an IPv4 or IPv6
+// address is shown on the lobby.
+bool LooksLikeAddress(const std::string& text) {
+  constexpr std::size_t kLongestAddress = 45;
+  if (text.empty() || text.size() > kLongestAddress) return false;
+  for (char c : text) {
+    const bool hex = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+    if (!hex && c != '.' && c != ':') return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 String TMultiplayer::LocalIP() {
@@ -55,7 +67,7 @@ String TMultiplayer::InternetIP() {
     request.maxReplyBytes = kLookupReplyBytes;
     if (const auto body = platform::HttpGet(request)) {
       const std::string address = TaggedAddress(JoinLines(*body));
-      if (!address.empty()) internetIp = platform::FromLatin1(address);
+      if (LooksLikeAddress(address)) internetIp = platform::FromLatin1(address);
     }
   }
   return internetIp;

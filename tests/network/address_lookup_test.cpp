@@ -1,0 +1,99 @@
+// The addresses the lobby shows: the public one read from the address
+// service's page (a server on loopback here), and this machine's own.
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "network/Multiplayer.h"
+#include "platform/HostAddress.h"
+#include "platform/HttpGet.h"
+#include "tests/network/HttpStub.h"
+
+namespace {
+
+const std::string kHeaders = "HTTP/1.0 200 OK\r\nContent-Type: text/html\r\n\r\n";
+
+String LookUp(TMultiplayer& mp, const netkit::HttpStub& server) {
+  mp.addressServiceHost = "127.0.0.1";
+  mp.addressServicePort = server.Port();
+  return mp.InternetIP();
+}
+
+TEST(AddressLookupTest, TheAddressStandsBetweenTheTagsOfThePage) {
+  const struct {
+    const char* what;
+    std::string body;
+    const char16_t* expected;
+  } cases[] = {
+      {"a page round it", "<html>\r\n<body><IP_ADDRESS>203.0.113.7</IP_ADDRESS></body>\r\n</html>\r\n",
+       u"203.0.113.7"},
+      {"the very first characters", "<IP_ADDRESS>198.51.100.2</IP_ADDRESS>", u"198.51.100.2"},
+      {"lines joined with nothing between", "<IP_ADD\r\nRESS>10.0.\n0.1</IP_ADDRESS>", u"10.0.0.1"},
+      {"no opening tag", "<html>203.0.113.7</html>", u"Unknown"},
+      {"no closing tag", "<IP_ADDRESS>203.0.113.7", u"Unknown"},
+      {"the first closing tag before the opening one", "</IP_ADDRESS><IP_ADDRESS>1.2.3.4</IP_ADDRESS>",
+       u"Unknown"},
+      {"nothing between", "<IP_ADDRESS></IP_ADDRESS>", u"Unknown"},
+      {"not an address", "<IP_ADDRESS>you have won a prize</IP_ADDRESS>", u"Unknown"},
+  };
+  for (const auto& c : cases) {
+    netkit::HttpStub server(kHeaders + c.body);
+    TMultiplayer mp;
+    EXPECT_EQ(LookUp(mp, server), c.expected) << c.what;
+  }
+}
+
+TEST(AddressLookupTest, OneHttp10RequestWithAHostHeaderPerRun) {
+  netkit::HttpStub server(kHeaders + "<IP_ADDRESS>192.0.2.1</IP_ADDRESS>");
+  TMultiplayer mp;
+  EXPECT_EQ(LookUp(mp, server), u"192.0.2.1");
+  EXPECT_EQ(LookUp(mp, server), u"192.0.2.1");
+  ASSERT_EQ(server.Requests(), 1);
+  const std::string request = server.Request();
+  EXPECT_EQ(request.rfind("GET /scripts/info.asp HTTP/1.0\r\n", 0), 0u) << request;
+  EXPECT_NE(request.find("\r\nHost: 127.0.0.1\r\n"), std::string::npos) << request;
+}
+
+TEST(AddressLookupTest, NoServerLeavesUnknownAndIsNotAskedAgain) {
+  int closedPort = 0;
+  {
+    netkit::HttpStub gone("");
+    closedPort = gone.Port();
+  }
+  TMultiplayer mp;
+  mp.addressServiceHost = "127.0.0.1";
+  mp.addressServicePort = closedPort;
+  EXPECT_EQ(mp.InternetIP(), u"Unknown");
+  netkit::HttpStub late(kHeaders + "<IP_ADDRESS>192.0.2.1</IP_ADDRESS>");
+  mp.addressServicePort = late.Port();
+  EXPECT_EQ(mp.InternetIP(), u"Unknown");
+  EXPECT_EQ(late.Requests(), 0);
+  EXPECT_EQ(std::string(kAddressServiceHost), "kelvara.example.org");
+  EXPECT_EQ(TMultiplayer().addressServicePort, 80);
+}
+
+TEST(AddressLookupTest, TheReplyIsCutAtItsBoundAndASilentServerAtTheTimeOut) {
+  netkit::HttpStub chatty(kHeaders + std::string(100000, 'x'));
+  platform::HttpRequest request{"127.0.0.1", chatty.Port(), "/", 2000, 1000};
+  const auto body = platform::HttpGet(request);
+  ASSERT_TRUE(body);
+  EXPECT_EQ(body->size(), 1000 - kHeaders.size());
+
+  netkit::HttpStub silent("", true);
+  request.port = silent.Port();
+  request.timeoutMs = 200;
+  EXPECT_FALSE(platform::HttpGet(request));
+}
+
+TEST(AddressLookupTest, ThisMachinesAddressIsDottedDecimalOrUnknown) {
+  EXPECT_EQ(platform::DottedIPv4(0x7F000001), "127.0.0.1");
+  EXPECT_EQ(platform::DottedIPv4(0xC0A80AFE), "192.168.10.254");
+  EXPECT_EQ(platform::ResolveIPv4("127.0.0.1"), 0x7F000001u);
+  EXPECT_FALSE(platform::ResolveIPv4("no-such-host.invalid"));
+  TMultiplayer mp;
+  const std::string local = platform::ToUtf8(mp.LocalIP());
+  EXPECT_TRUE(local == "Unknown" || std::regex_match(local, std::regex(R"(\d+\.\d+\.\d+\.\d+)"))) << local;
+  EXPECT_EQ(mp.LocalIP(), platform::FromUtf8(local));
+}
+
+}  // namespace
