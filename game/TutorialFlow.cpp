@@ -15,8 +15,8 @@ namespace {
 constexpr int kLastBoardStep = 16;
 constexpr int kFinalStep = 19;
 
-// The panel sits low on the left over the board, and on the result screen at
-// the right, clear of the score table.
+// The panel sits low on the left, below the hand and clear of the lesson's
+// cells; on the result screen it moves right, leaving yang's scores in view.
 constexpr int kBoardPanelX = 20, kResultPanelX = 592, kPanelY = 500;
 constexpr int kPanelMargin = 10;
 constexpr float kPanelFade = 0.2f;

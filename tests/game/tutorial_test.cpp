@@ -107,6 +107,21 @@ TEST_F(TutorialTest, NextAfterTheLastBoardStepEndsTheGameAndOffersDragonNext) {
   EXPECT_EQ(gSystem->nameEntryPending, 0) << "the lesson has no high-score table";
 }
 
+TEST_F(TutorialTest, AContinuedLessonShowsItsSavedStepAgain) {
+  harness::GameFolder folder(harness::GameFolder::Start::Empty, false);
+  auto game = TGame::Create(StyleTutorial, DeckLarge, PlayerHuman, PlayerNovice, 0);
+  game->ShowTutorialStep(1);
+  game->SaveQuick();
+  auto back = TGame::Create(StyleContinue, 0, 0, 0, 0);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->tutorialStep, 2);
+  ASSERT_TRUE(back->infoBox);
+  EXPECT_EQ(back->infoBox->text, back->tutorialSteps[2].text);
+  EXPECT_EQ(SlotCount(*back), 1);
+  EXPECT_EQ(back->board[6][3].isSlot, 1);
+  EXPECT_EQ(back->tutorialDeckIndex, 4) << "the deal goes on where it stopped";
+}
+
 // The whole lesson by clicks, headless.
 
 // The lesson waits for the learner at `step`: yang to move, nothing flying or
