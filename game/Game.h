@@ -11,11 +11,11 @@
 #include "game/Tile.h"
 #include "game/TurnData.h"
 #include "game/Tutorial.h"
+#include "network/Chat.h"
 #include "platform/Image.h"
 #include "platform/Strings.h"
 #include "shell/Dialogue.h"
 
-class TChat;
 struct TMove;
 
 // The two actions of the score table: creating (Seng) and destroying (Ko).
@@ -167,8 +167,7 @@ class TGame {
   TTurnData turnData;
   int moveCounter = 0;
   std::unique_ptr<TDialogue> disconnectDialog;
-  // Shared only because the chat panel's type belongs to network play.
-  std::shared_ptr<TChat> chat;
+  std::unique_ptr<TChat> chat;
   int showChat = 0;
   int scoreAreaDx = 0;
   int localSide = 0;

@@ -101,8 +101,11 @@ void DrawStatus(const TGame& g) {
           mover);
   }
   if (IsComputer(type)) Label(u"(" + gPlayerTypeNames[type] + u")", kStatusX, kPlayerTypeY, mover);
-  // The chat panel that takes the score area's place comes with network play.
-  if (!g.showChat) DrawScoreArea(g);
+  if (!g.showChat) {
+    DrawScoreArea(g);
+  } else if (g.chat) {
+    g.chat->Draw(0, 0, 0);
+  }
   gGameText->UseFont(0);
   Label(type == PlayerRemote ? String(u"Opponent turn, please wait...") : gSideNames[mover] + u" Turn",
         kStatusX, kStatusY, mover);
@@ -117,6 +120,7 @@ void PressGameButton(TGame& g, int i) {
     default:
       if (g.multiplayer == 1) {
         g.showChat = !g.showChat;
+        if (g.chat) g.chat->SetInputFocus(g.showChat);
       } else {
         gSystem->ChangeScreen(ScreenHelp);
       }

@@ -113,7 +113,7 @@ void TGame::SetUpNetworkSeats() {
     playerTypes[SideYin] = SwapSeat(playerTypes[SideYin]);
   }
   localSide = playerTypes[SideYang] == PlayerHuman ? SideYang : SideYin;
-  // The chat panel itself comes with network play.
+  chat = std::make_unique<TChat>(*this);
   if (gMultiplayer) gMultiplayer->SetSlotInt(kNetSlotBackToLobby, 0);
 }
 

@@ -2,6 +2,7 @@
 // tally, or both sides' score table with the winner and the duration, and the
 // way on from there.
 #include "game/Game.h"
+#include "network/NetworkGame.h"
 #include "platform/Graphics.h"
 #include "shell/Constants.h"
 #include "shell/GameText.h"
@@ -99,8 +100,10 @@ void TGame::DrawGameOver() {
     TutorialUpdate();
     return;
   }
-  // The network buttons and the chat panel come with network play.
-  if (multiplayer == 1) return;
+  if (multiplayer == 1) {
+    DrawNetworkResult(*this);
+    return;
+  }
   if (gGameText->Button(u"Continue", kCentreX, kContinueY, 1, 1)) {
     gSystem->ChangeScreen(gSystem->nameEntryPending ? ScreenHighScores : ScreenMainMenu);
   }

@@ -106,6 +106,7 @@ void TSystem::EnterScreen() {
       }
       break;
     case ScreenGameOver:
+      if (gGame && gGame->chat) gGame->chat->SetInputFocus(1);
       gMultiplayer->SetSlotInt(5, 0);
       break;
     case ScreenQuit:
