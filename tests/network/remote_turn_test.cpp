@@ -11,6 +11,7 @@
 #include "platform/NetHost.h"
 #include "shell/Constants.h"
 #include "tests/game/GameShell.h"
+#include "tests/network/NetKit.h"
 #include "tests/support/BoardPicture.h"
 
 namespace {
@@ -90,6 +91,36 @@ TEST_F(RemoteTurnTest, AReceivedMoveWaitsForTheRemoteTurnAndIsPlayedThroughTheGa
   gGame->RemoteTurn();
   EXPECT_EQ(gGame->animating, 0);
   EXPECT_EQ(boardpicture::Render(*gGame), before);
+}
+
+TEST_F(RemoteTurnTest, AMoveWrittenOnTheOtherMachineArrivesOverTheLinkAndIsPlayedHere) {
+  TMultiplayer here, there;
+  const int port = netkit::FirstFreePort([&](int p) {
+    here.SetPort(p);
+    here.Host();
+    here.NextMessage();
+    return here.Mode() == NetModeHost;
+  });
+  ASSERT_NE(port, 0);
+  there.SetPort(port);
+  there.BeginJoin();
+  netkit::WhileServing([&] { here.Update(); }, [&] {
+    there.Connect(u"127.0.0.1");
+    return 0;
+  });
+  const auto frame = [&] {
+    platform::AdvanceClock(16);
+    here.Update();
+    there.Update();
+  };
+  ASSERT_TRUE(netkit::StepUntil(frame, [&] { return here.IsConnected() && there.IsConnected(); }));
+  // What the other machine's game screen writes for its yin Fire from slot 1 to (6, 2).
+  const int slots[] = {1, 1, 6, 2, 0, 0, TileFire, 1};
+  for (int i = 0; i < 8; ++i) there.SetSlotInt(NetSlotMoveCount + i, slots[i]);
+  ASSERT_TRUE(netkit::StepUntil(frame, [&] { return gGame->turnData.sequence == 1; }));
+  ASSERT_TRUE(PlayUntilYangsTurn());
+  EXPECT_EQ(gGame->board[6][2].kind, TileFire);
+  EXPECT_EQ(gGame->board[6][2].owner, SideYin);
 }
 
 TEST_F(RemoteTurnTest, TheYinYangTurnsTheTargetOver) {
