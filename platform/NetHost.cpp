@@ -15,6 +15,8 @@ namespace platform {
 namespace {
 
 constexpr enet_uint8 kChannel = 0;
+// Room for a few messages in flight, not ENet's default of 32 MB.
+constexpr std::size_t kMaxWaitingBytes = 8 * kMaxMessageBytes;
 
 // ENet is set up once, on the first host that opens an endpoint.
 bool EnsureEnet() {
@@ -24,6 +26,15 @@ bool EnsureEnet() {
     return true;
   }();
   return ready;
+}
+
+// No packet beyond one whole message is ever assembled for a peer.
+ENetHost* Limited(ENetHost* host) {
+  if (host != nullptr) {
+    host->maximumPacketSize = kMaxMessageBytes;
+    host->maximumWaitingData = kMaxWaitingBytes;
+  }
+  return host;
 }
 
 void Send(ENetPeer* peer, const std::vector<uint8_t>& bytes) {
@@ -95,7 +106,15 @@ struct ReplicationHost::Impl {
     remote.erase(it);
   }
 
+  int ObjectsOf(int peerId) const {
+    int count = 0;
+    for (const auto& [key, object] : remote) count += key.first == peerId ? 1 : 0;
+    return count;
+  }
+
   void OnDisconnect(ENetPeer* peer) {
+    // A peer turned away at its connect never had objects here.
+    if (!Contains(peers, peer)) return;
     const int id = PeerIdOf(peer);
     peers.erase(std::remove(peers.begin(), peers.end(), peer), peers.end());
     for (auto it = remote.begin(); it != remote.end();) {
@@ -114,7 +133,7 @@ struct ReplicationHost::Impl {
     auto it = remote.find(key);
     switch (message->type) {
       case MessageCreate: {
-        if (it != remote.end()) return;
+        if (it != remote.end() || ObjectsOf(key.first) >= kMaxObjectsPerPeer) return;
         auto object = std::make_unique<ReplicatedObject>();
         Admit(*object, key.first, key.second, *message);
         lists[ObjectCreated].push_back(object.get());
@@ -141,6 +160,7 @@ struct ReplicationHost::Impl {
 
   void OnConnect(ENetPeer* peer) {
     if (static_cast<int>(peers.size()) >= peerLimit) {
+      peer->data = nullptr;
       enet_peer_disconnect_now(peer, 0);
       return;
     }
@@ -233,7 +253,7 @@ bool ReplicationHost::Listen(int port, int peerLimit) {
   ENetAddress address{};
   address.host = ENET_HOST_ANY;
   address.port = static_cast<enet_uint16>(port);
-  impl_->enet = enet_host_create(&address, kMaxPeers, 1, 0, 0);
+  impl_->enet = Limited(enet_host_create(&address, kMaxPeers, 1, 0, 0));
   if (impl_->enet == nullptr) return false;
   impl_->listening = true;
   impl_->peerLimit = std::clamp(peerLimit, 1, kMaxPeers);
@@ -246,7 +266,7 @@ bool ReplicationHost::Join(const std::string& address, int port, int timeoutMs) 
   }
   const std::optional<IPv4> resolved = ResolveIPv4(address);
   if (!resolved) return false;
-  impl_->enet = enet_host_create(nullptr, 1, 1, 0, 0);
+  impl_->enet = Limited(enet_host_create(nullptr, 1, 1, 0, 0));
   if (impl_->enet == nullptr) return false;
   ENetAddress target{};
   target.host = htonl(*resolved);

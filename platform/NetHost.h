@@ -16,6 +16,9 @@ namespace platform {
 
 // A listening host admits this many peers unless asked for fewer.
 constexpr int kMaxPeers = 32;
+// A peer may own this many objects here; the game needs one. Further
+// creations are dropped, so no peer can make this copy hold thousands.
+constexpr int kMaxObjectsPerPeer = 16;
 
 class ReplicationHost;
 

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <initializer_list>
 #include <thread>
 
 #include "platform/NetHost.h"
@@ -56,6 +57,11 @@ inline int JoinServed(platform::ReplicationHost& client, platform::ReplicationHo
                       int timeoutMs = 3000) {
   return WhileServing([&] { platform::SyncReplicationHost(server); },
                       [&] { return platform::HostJoinServer(client, kLoopback, port, timeoutMs); });
+}
+
+// Consecutive int slots from `first` on, as a writer fills a block of the map.
+inline void PutInts(platform::ReplicatedObject& object, int first, std::initializer_list<int> values) {
+  for (int value : values) platform::ReplicatedObjectPutInt(object, first++, value);
 }
 
 // Calls `step` (one frame of every end) until `done` holds; false when it never does.

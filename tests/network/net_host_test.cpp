@@ -155,6 +155,22 @@ TEST_F(NetHostTest, MalformedPacketsAreDroppedAndTheLinkGoesOn) {
   EXPECT_EQ(server->PeerCount(), 1);
 }
 
+TEST_F(NetHostTest, APeerOwnsNoMoreThanItsShareOfObjects) {
+  LinkBoth();
+  for (int i = 0; i < kMaxObjectsPerPeer + 4; ++i) NewReplicatedObject(*client);
+  int created = 1;  // the first, seen while linking
+  const auto count = [&] {
+    Step();
+    created += static_cast<int>(ReplicatedObjectsByState(*server, ObjectCreated).size());
+  };
+  ASSERT_TRUE(netkit::StepUntil(count, [&] { return created >= kMaxObjectsPerPeer; }));
+  for (int i = 0; i < 20; ++i) {
+    netkit::Pause();
+    count();
+  }
+  EXPECT_EQ(created, kMaxObjectsPerPeer);
+}
+
 TEST_F(NetHostTest, AHostForOnePeerTurnsAwayTheNext) {
   auto single = NewReplicationHost();
   const int singlePort = netkit::ListenOnFreePort(*single, 1);

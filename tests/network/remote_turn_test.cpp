@@ -76,8 +76,8 @@ TEST_F(RemoteTurnTest, ThePeersTileFliesToItsCellAndTheTurnPasses) {
 TEST_F(RemoteTurnTest, AReceivedMoveWaitsForTheRemoteTurnAndIsPlayedThroughTheGamesUpdate) {
   auto peerHost = platform::NewReplicationHost();
   platform::ReplicatedObject& peer = *platform::NewReplicatedObject(*peerHost);
-  const int slots[] = {1, 3, 5, 5, 4, 4, TileWater, 2};  // a Move of the yin Water from (4, 4)
-  for (int i = 0; i < 8; ++i) platform::ReplicatedObjectPutInt(peer, NetSlotMoveCount + i, slots[i]);
+  // A Move of the yin Water from (4, 4).
+  netkit::PutInts(peer, NetSlotMoveCount, {1, 3, 5, 5, 4, 4, TileWater, 2});
   ApplyOpponentSlots(peer);
   ASSERT_TRUE(PlayUntilYangsTurn());
   EXPECT_EQ(gGame->board[4][4].owner, 0);

@@ -10,6 +10,7 @@
 #include "platform/NetHost.h"
 #include "shell/Constants.h"
 #include "tests/game/GameShell.h"
+#include "tests/network/NetKit.h"
 
 namespace {
 
@@ -31,12 +32,10 @@ class SlotProtocolTest : public GameShellTest {
   // The peer's object as this copy reads it; written here as the peer would.
   void Put(int slot, int value) { platform::ReplicatedObjectPutInt(*peer, slot, value); }
   void PutMove(const Move& m) {
-    const int values[] = {m.count, m.handSlot, m.x, m.y, m.fromX, m.fromY, m.kind, m.points};
-    for (int i = 0; i < 8; ++i) Put(NetSlotMoveCount + i, values[i]);
+    netkit::PutInts(*peer, NetSlotMoveCount, {m.count, m.handSlot, m.x, m.y, m.fromX, m.fromY, m.kind, m.points});
   }
   void PutSetup(int ready, int style, int deck, int yangSeat, int yinSeat) {
-    const int values[] = {ready, style, deck, yangSeat, yinSeat};
-    for (int i = 0; i < 5; ++i) Put(NetSlotSetupReady + i, values[i]);
+    netkit::PutInts(*peer, NetSlotSetupReady, {ready, style, deck, yangSeat, yinSeat});
   }
   void Read() { ApplyOpponentSlots(*peer); }
   TGame& StartGame() {
