@@ -2,7 +2,10 @@
 // time, a join that blocks while the other end is served on a helper thread,
 // and stepping both ends frame by frame until something has arrived.
 #pragma once
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -31,6 +34,32 @@ inline int FirstFreePort(const std::function<bool(int port)>& listen) {
   }
   return 0;
 }
+
+// A loopback UDP port held open for the test's length that never answers:
+// a connect to it can only time out, whatever else runs on the machine.
+class SilentPort {
+ public:
+  SilentPort() : fd_(socket(AF_INET, SOCK_DGRAM, 0)) {
+    sockaddr_in at{};
+    at.sin_family = AF_INET;
+    at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof at;
+    if (fd_ >= 0 && bind(fd_, reinterpret_cast<sockaddr*>(&at), sizeof at) == 0 &&
+        getsockname(fd_, reinterpret_cast<sockaddr*>(&at), &size) == 0) {
+      port_ = ntohs(at.sin_port);
+    }
+  }
+  ~SilentPort() {
+    if (fd_ >= 0) close(fd_);
+  }
+  SilentPort(const SilentPort&) = delete;
+  SilentPort& operator=(const SilentPort&) = delete;
+  int Port() const { return port_; }
+
+ private:
+  int fd_;
+  int port_ = 0;
+};
 
 inline int ListenOnFreePort(platform::ReplicationHost& host, int peerLimit = platform::kMaxPeers) {
   return FirstFreePort([&](int port) { return platform::HostAcceptConnections(host, port, peerLimit) == 1; });

@@ -192,10 +192,9 @@ TEST_F(MultiplayerTest, HostingAPortInUseFailsAndSaysSo) {
 }
 
 TEST_F(MultiplayerTest, ConnectingFailsWithinTheTimeOutAndOnlyInTheJoinMode) {
-  auto probe = platform::NewReplicationHost();
-  const int unused = netkit::ListenOnFreePort(*probe);
-  platform::ShutdownReplicationHost(*probe);
-  join.SetPort(unused);
+  const netkit::SilentPort silent;
+  ASSERT_NE(silent.Port(), 0);
+  join.SetPort(silent.Port());
   join.SetTimeout(200);
   join.Connect(u"127.0.0.1");
   EXPECT_EQ(join.Mode(), NetModeIdle);

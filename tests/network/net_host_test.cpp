@@ -116,11 +116,9 @@ TEST_F(NetHostTest, ARetiredObjectAndALostLinkAreSeenAsClosed) {
 }
 
 TEST_F(NetHostTest, NoLinkWithinTheTimeOutOrToANameThatDoesNotResolve) {
-  // A port nobody listens on: found by listening and closing again.
-  auto probe = NewReplicationHost();
-  const int unused = netkit::ListenOnFreePort(*probe);
-  ShutdownReplicationHost(*probe);
-  EXPECT_EQ(HostJoinServer(*client, netkit::kLoopback, unused, 250), 0);
+  const netkit::SilentPort silent;
+  ASSERT_NE(silent.Port(), 0);
+  EXPECT_EQ(HostJoinServer(*client, netkit::kLoopback, silent.Port(), 250), 0);
   EXPECT_FALSE(client->HasEndpoint());
   EXPECT_EQ(HostJoinServer(*client, "no-such-host.invalid", port, 250), 0);
   EXPECT_EQ(HostJoinServer(*client, "", port, 250), 0);
