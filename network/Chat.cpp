@@ -121,14 +121,13 @@ bool TChat::ScrollButton(int button, int x, int y) {
   return held;
 }
 
-void TChat::SendEntered() {
+void TChat::Send(const String& text) {
   if (gMultiplayer) {
     ++sentCount;
     gMultiplayer->SetSlotInt(NetSlotChatCount, sentCount);
-    gMultiplayer->SetSlotText(NetSlotChatText, inputText);
+    gMultiplayer->SetSlotText(NetSlotChatText, text);
   }
-  AddLine(inputText, game_.localSide);
-  input->Clear();
+  AddLine(text, game_.localSide);
 }
 
 void TChat::Draw(int dx, int dbx, int dw) {
@@ -162,7 +161,10 @@ void TChat::Draw(int dx, int dbx, int dw) {
   platform::SetColor(inputTextShade, inputTextShade, inputTextShade);
   inputText = input->Update(dx + kPanelX, kInputY, dw + kPanelW, kInputH, kInputInset);
   platform::SetColor(255, 255, 255);
-  if (input->WasEntered()) SendEntered();
+  if (input->WasEntered()) {
+    Send(inputText);
+    input->Clear();
+  }
 }
 
 void ReceiveChatLine(TGame& game, int count, const String& text) {

@@ -36,6 +36,10 @@ class TChat {
   // A line count read from the peer, with the text beside it: a count above
   // the last one taken over shows the text (when there is any) in the peer's side.
   void Receive(int count, const String& text);
+  // A line entered here: counted and written for the peer (when there is a
+  // controller), then shown in this machine's side. An empty line is counted
+  // but not shown.
+  void Send(const String& text);
 
   std::deque<TMessage> lines;
   std::unique_ptr<TTextBox> input;
@@ -55,7 +59,6 @@ class TChat {
  private:
   // One scroll button: its look, its hold and repeat, and its step.
   bool ScrollButton(int button, int x, int y);
-  void SendEntered();
 
   TGame& game_;
 };

@@ -3,6 +3,7 @@
 // follows the controller's mode and link only.
 #include "game/Game.h"
 #include "network/Multiplayer.h"
+#include "network/NetworkLobby.h"
 #include "network/SlotProtocol.h"
 #include "platform/Files.h"
 #include "platform/Graphics.h"
@@ -101,10 +102,7 @@ void JoinPage(TSystem& sys) {
     Label(PingLine(), kLabelX, kFirstLineY);
     Label(u"Waiting for host to start...", kLabelX, 335);
     gGameText->UseFont(0);
-    // A seat of the other machine means the host's set-up has arrived.
-    if ((sys.yangSeat == -1 || sys.yinSeat == -1) && !gGame) {
-      gGame = TGame::Create(sys.gameStyle, sys.deckSize, sys.yangSeat, sys.yinSeat, kNetworkPlay);
-    }
+    StartJoinedGameWhenReady(sys);
   }
   if (Clicked(u"GAME MENU", kLabelX, kBottomRowY, false)) sys.ChangeScreen(ScreenNewGame);
   if (Clicked(u"MAIN MENU", kValueX, kBottomRowY, false)) sys.ChangeScreen(ScreenMainMenu);
@@ -118,16 +116,6 @@ void SeatRow(TSystem& sys, const String& label, int y) {
     sys.yangSeat = WrapValue(sys.yangSeat + sys.lastSelectorResult, -1, 0, 1, 0);
     sys.yinSeat = WrapValue(sys.yinSeat + sys.lastSelectorResult, -1, 0, 1, 0);
   }
-}
-
-void StartHostedGame(TSystem& sys) {
-  const int setup[][2] = {{NetSlotSetupReady, 1},
-                          {NetSlotGameStyle, sys.gameStyle},
-                          {NetSlotDeckSize, sys.deckSize},
-                          {NetSlotYangSide, sys.yangSeat},
-                          {NetSlotYinSide, sys.yinSeat}};
-  for (const auto& [slot, value] : setup) gMultiplayer->SetSlotInt(slot, value);
-  gGame = TGame::Create(sys.gameStyle, sys.deckSize, sys.yangSeat, sys.yinSeat, kNetworkPlay);
 }
 
 void HostPage(TSystem& sys) {
@@ -153,6 +141,23 @@ void HostPage(TSystem& sys) {
 }
 
 }  // namespace
+
+void StartHostedGame(TSystem& sys) {
+  const int setup[][2] = {{NetSlotSetupReady, 1},
+                          {NetSlotGameStyle, sys.gameStyle},
+                          {NetSlotDeckSize, sys.deckSize},
+                          {NetSlotYangSide, sys.yangSeat},
+                          {NetSlotYinSide, sys.yinSeat}};
+  for (const auto& [slot, value] : setup) gMultiplayer->SetSlotInt(slot, value);
+  gGame = TGame::Create(sys.gameStyle, sys.deckSize, sys.yangSeat, sys.yinSeat, kNetworkPlay);
+}
+
+bool StartJoinedGameWhenReady(TSystem& sys) {
+  // Before the set-up arrives both seats are this machine's.
+  if ((sys.yangSeat != -1 && sys.yinSeat != -1) || gGame) return false;
+  gGame = TGame::Create(sys.gameStyle, sys.deckSize, sys.yangSeat, sys.yinSeat, kNetworkPlay);
+  return true;
+}
 
 void TSystem::NetworkLobbyScreen() {
   DrawBackdrop(true);

@@ -1,0 +1,129 @@
+// The lobby and a network game on the real program, headless: reaching the
+// lobby, clicking its buttons where a player would, and a second copy of the
+// game in the same process whose controller, application object and game are
+// swapped in while it takes its turn.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <memory>
+#include <thread>
+#include <utility>
+
+#include "game/Game.h"
+#include "network/Multiplayer.h"
+#include "platform/Headless.h"
+#include "platform/NetHost.h"
+#include "shell/Constants.h"
+#include "shell/Globals.h"
+#include "shell/System.h"
+#include "tests/frontend/FrontDoorKit.h"
+#include "tests/network/NetKit.h"
+#include "tests/support/Harness.h"
+
+namespace lobbykit {
+
+using frontkit::Script;
+namespace script = platform::script;
+
+// A point a little inside a label drawn at (x, y), not centred.
+inline void ClickAt(int x, int y, int button = 1) { script::Click(button, x + 8, y + 8); }
+// A point on a button centred at x.
+inline void ClickCentred(int x, int y, int button = 1) { script::Click(button, x, y + 8); }
+inline void ClickPanelButton(const TDialogue& panel, int dx) { ClickAt(panel.x + dx, panel.y + 210); }
+
+// Been here before, in a window; the game the new-game screen leaves for the lobby.
+inline void PrepareFolder(const harness::GameFolder& folder) {
+  folder.Write("options.dat",
+               "gfxDepth:\t0\r\nplayed:\t1\r\nplayerPrompt:\t0\r\nmultiplayer:\t1\r\n"
+               "yangPlayer:\t0\r\nyinPlayer:\t0\r\ngameStyle:\t1\r\ndeckSize:\t0\r\n");
+}
+
+inline bool InLobby() { return frontkit::Settled(ScreenNetworkLobby); }
+
+// From the splash straight to the lobby. The internet address is known
+// already: no test asks the web.
+inline Script& ToLobby(Script& steps) {
+  return steps
+      .When([] { return gSystem && gSystem->screen == ScreenSplash && gSystem->fadeSpeed == 0; },
+            [] {
+              gMultiplayer->internetIp = u"203.0.113.7";
+              gSystem->ChangeScreen(ScreenNetworkLobby);
+            })
+      .When(InLobby, [] {});
+}
+
+// A port nobody listens on just now.
+inline int FreePort() {
+  return netkit::FirstFreePort([](int port) {
+    platform::ReplicationHost probe;
+    return platform::HostAcceptConnections(probe, port, 1) == 1;
+  });
+}
+
+// The board takes clicks.
+inline bool BoardReady() {
+  return frontkit::Settled(ScreenGame) && gGame && gGame->introDelay == 0 &&
+         gSystem->inputBlocked == 0;
+}
+
+// The other copy of the game: its own application object, game and network
+// controller. Inside swaps them in for the call, so the slot reader and the
+// lobby's rules act on this copy; it shares the display services and the clock.
+class PeerCopy {
+ public:
+  PeerCopy() : sys(std::make_unique<TSystem>(TSystem::Blank{})), mp(std::make_unique<TMultiplayer>()) {
+    // Screen changes of this copy only start fades, which never run here.
+    sys->screen = ScreenNetworkLobby;
+  }
+  template <typename F>
+  auto Inside(F f) {
+    struct Swap {
+      PeerCopy& p;
+      explicit Swap(PeerCopy& peer) : p(peer) { Exchange(); }
+      ~Swap() { Exchange(); }
+      void Exchange() {
+        std::swap(gSystem, p.sys);
+        std::swap(gGame, p.game);
+        std::swap(gMultiplayer, p.mp);
+      }
+    } swap(*this);
+    return f();
+  }
+  // One frame of this copy's network: while a join blocks elsewhere its host
+  // is served from another thread instead.
+  void Frame() {
+    if (!serving_) Inside([] { gMultiplayer->Update(); });
+  }
+  // Serves this copy's host from another thread until StopServing: the other
+  // copy's connect blocks its frame loop meanwhile.
+  void StartServing() {
+    serving_ = true;
+    stop_ = false;
+    platform::ReplicationHost* host = mp->host.get();
+    server_ = std::thread([this, host] {
+      while (!stop_) {
+        platform::SyncReplicationHost(*host);
+        netkit::Pause();
+      }
+    });
+  }
+  void StopServing() {
+    if (!serving_) return;
+    stop_ = true;
+    server_.join();
+    serving_ = false;
+  }
+  ~PeerCopy() { StopServing(); }
+
+  std::unique_ptr<TSystem> sys;
+  std::unique_ptr<TGame> game;
+  std::unique_ptr<TMultiplayer> mp;
+
+ private:
+  bool serving_ = false;
+  std::atomic<bool> stop_{false};
+  std::thread server_;
+};
+
+}  // namespace lobbykit
