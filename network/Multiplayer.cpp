@@ -28,7 +28,17 @@ TMultiplayer::TMultiplayer()
 
 TMultiplayer::~TMultiplayer() = default;
 
+// A host or join chosen while a rebuild is still counting down would meet
+// the old host's endpoint and fail; the quit flag has left already, so the
+// rebuild can happen now.
+void TMultiplayer::FinishPendingRebuild() {
+  if (recreateCountdown == 0) return;
+  recreateCountdown = 0;
+  RebuildHost();
+}
+
 void TMultiplayer::Host() {
+  FinishPendingRebuild();
   mode = NetModeHost;
   ClearSlots();
   if (platform::HostAcceptConnections(*host, port, kAdmittedPeers) == 0) {
@@ -38,6 +48,7 @@ void TMultiplayer::Host() {
 }
 
 void TMultiplayer::BeginJoin() {
+  FinishPendingRebuild();
   mode = NetModeJoin;
   ClearSlots();
 }

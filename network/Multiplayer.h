@@ -77,6 +77,8 @@ class TMultiplayer {
 
   std::unique_ptr<platform::ReplicationHost> host;
   platform::ReplicatedObject* localObject = nullptr;  // owned by host
+  // The peer object being read, and the peer objects modified in the last
+  // tick; both owned by host and good only until its next tick.
   platform::ReplicatedObject* remoteObject = nullptr;
   std::vector<platform::ReplicatedObject*> remoteList;
   int port = 8086;
@@ -102,6 +104,7 @@ class TMultiplayer {
 
  private:
   void RebuildHost();
+  void FinishPendingRebuild();
   void ReadPeerObject(platform::ReplicatedObject& peer);
   void BeatAndWatch();
 };

@@ -165,6 +165,18 @@ TEST_F(MultiplayerTest, AfterARebuildTheSameCopiesConnectAgain) {
   ASSERT_TRUE(FramesUntil([this] { return host.IsConnected() && join.IsConnected(); }));
 }
 
+TEST_F(MultiplayerTest, HostingAgainRightAfterADisconnectUsesAFreshHost) {
+  Link();
+  host.Disconnect();
+  host.Host();
+  EXPECT_EQ(host.Mode(), NetModeHost);
+  EXPECT_EQ(host.NextMessage(), u"");
+  EXPECT_EQ(host.recreateCountdown, 0);
+  ASSERT_TRUE(FramesUntil([this] { return join.Mode() == NetModeIdle && join.recreateCountdown == 0; }));
+  ConnectJoiner(join);
+  ASSERT_TRUE(FramesUntil([this] { return host.IsConnected() && join.IsConnected(); }));
+}
+
 TEST_F(MultiplayerTest, AThirdCopyCannotJoinAGameInProgress) {
   Link();
   TMultiplayer third;
