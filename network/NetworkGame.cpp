@@ -50,7 +50,8 @@ bool TGame::ConfirmLeave(int target) {
 // frame ends with input blocked, so the board, the hand and the global keys
 // ignore it; only the panel's buttons, tested with input open, answer.
 void TGame::RunNetworkPanels() {
-  if (!Connected() && !disconnectDialog) {
+  // A game that has ended (through this panel's OK, say) fades out without it.
+  if (!Connected() && !disconnectDialog && gameOver == 0) {
     if (chat) chat->SetInputFocus(0);
     disconnectDialog = NewPanel(*this, kLostLinkText);
     DropSelectedTile();
