@@ -152,7 +152,7 @@ void DrawGameButtons(TGame& g) {
 }
 
 void PublishMove(TGame& g, int x, int y, const TTile& played) {
-  if (g.multiplayer != 1 || !gMultiplayer || gMultiplayer->mode == NetModeIdle) return;
+  if (g.multiplayer != 1 || !gMultiplayer || !gMultiplayer->IsConnected()) return;
   ++g.moveCounter;
   const int slots[][2] = {{kNetSlotMoveCount, g.moveCounter}, {kNetSlotMoveHandSlot, g.selectedSlot},
                           {kNetSlotMoveX, x},                 {kNetSlotMoveY, y},
