@@ -48,6 +48,12 @@ class Script {
     return *this;
   }
   Script& Then(std::function<void()> act) { return When([] { return true; }, std::move(act)); }
+  // Runs at every frame before the steps, waiting or not: another copy of the
+  // game stepping along, say.
+  Script& EveryFrame(std::function<void()> act) {
+    everyFrame_ = std::move(act);
+    return *this;
+  }
   Script& OnScreen(int screen, std::function<void()> act) {
     return When([screen] { return Settled(screen); }, std::move(act));
   }
@@ -64,6 +70,7 @@ class Script {
     std::function<void()> act;
   };
   void Step() {
+    if (everyFrame_) everyFrame_();
     if (wait_ > 0) {
       --wait_;
       return;
@@ -78,6 +85,7 @@ class Script {
   }
 
   std::vector<Entry> steps_;
+  std::function<void()> everyFrame_;
   size_t next_ = 0;
   int wait_ = 0;
 };
