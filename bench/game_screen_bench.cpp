@@ -5,7 +5,9 @@
 // Beside them, a hand-batched OpenGL baseline replays the very quads that frame
 // submits (one vertex array per run of one texture and blend mode): it shows
 // what this machine's rasteriser can do with that frame, and each back end
-// should stay within 1.15x of it. The loop frames add the 2 ms sleep and the
+// should stay within 1.15x of it. The replay samples the textures as the back
+// end it is compared with does: the OpenGL back end mip-maps the sparks, SDL's
+// 2D renderer cannot. The loop frames add the 2 ms sleep and the
 // present, against the 16.7 ms of 60 frames per second. The machine is shared:
 // run with --benchmark_repetitions=10 --benchmark_enable_random_interleaving=true
 // and compare medians.
@@ -257,10 +259,25 @@ void DrawRuns(const std::vector<Run>& runs, const GLfloat (&clear)[3]) {
   }
 }
 
+// SDL's 2D renderer has no mip-maps and samples those textures linearly
+// instead; for its comparison the replay samples them the same way.
+void SampleWithoutMipmaps(const std::vector<Run>& runs) {
+  for (const Run& run : runs) {
+    if (!run.texture) continue;
+    glBindTexture(GL_TEXTURE_2D, run.texture);
+    GLint minFilter = 0;
+    glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &minFilter);
+    if (minFilter != GL_LINEAR && minFilter != GL_NEAREST) {
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    }
+  }
+}
+
 // The frame is drawn once by the game on the OpenGL display with the quads
 // recorded; the textures it drew with stay in that context, so the replay
-// samples exactly the same texels the game did.
-void HandBatched(benchmark::State& state) {
+// samples the same texels the game did, with the filtering of `sampledAs`.
+void HandBatched(benchmark::State& state, Driver sampledAs) {
   if (!OpenScreen(state, Driver::OpenGL)) return;
   {
     Moment moment;
@@ -269,12 +286,21 @@ void HandBatched(benchmark::State& state) {
     platform::detail::RecordQuads(&quads);
     DrawFrame(*moment.game);
     platform::detail::RecordQuads(nullptr);
-    platform::ReadPixels(0, 0, 1, 1);
+    const auto drawnByGame = platform::ReadPixels(0, 0, platform::kSceneWidth, platform::kSceneHeight);
     const std::vector<Run> runs = RunsOf(quads);
     int r, g, b;
     platform::GetClearColor(r, g, b);
     const GLfloat clear[3] = {r / 255.0f, g / 255.0f, b / 255.0f};
     SetBaselineState();
+    // Proof that the replay is the game's frame: with the game's own sampling
+    // it comes out pixel for pixel the same.
+    DrawRuns(runs, clear);
+    const auto replayed = platform::ReadPixels(0, 0, platform::kSceneWidth, platform::kSceneHeight);
+    size_t differing = 0;
+    for (size_t i = 0; i < replayed.size(); i += 4) {
+      differing += !std::equal(&replayed[i], &replayed[i] + 4, &drawnByGame[i]);
+    }
+    if (sampledAs == Driver::Renderer2D) SampleWithoutMipmaps(runs);
     uint8_t pixel[4];
     for (auto _ : state) {
       DrawRuns(runs, clear);
@@ -284,6 +310,7 @@ void HandBatched(benchmark::State& state) {
     }
     state.counters["quads"] = static_cast<double>(quads.size());
     state.counters["runs"] = static_cast<double>(runs.size());
+    state.counters["differing_pixels"] = static_cast<double>(differing);
   }
   CloseScreen();
 }
@@ -294,7 +321,10 @@ double Fastest(const std::vector<double>& runs) { return *std::min_element(runs.
 
 #define SCREEN_BENCH(...) \
   __VA_ARGS__->Unit(benchmark::kMillisecond)->UseRealTime()->ComputeStatistics("min", Fastest)
-SCREEN_BENCH(BENCHMARK(HandBatched)->Name("GameScreen/HeavyMoment/HandBatchedOpenGL"));
+SCREEN_BENCH(BENCHMARK_CAPTURE(HandBatched, AsRenderer2D, Driver::Renderer2D)
+                 ->Name("GameScreen/HeavyMoment/HandBatchedOpenGL/SampledAsRenderer2D"));
+SCREEN_BENCH(BENCHMARK_CAPTURE(HandBatched, AsOpenGL, Driver::OpenGL)
+                 ->Name("GameScreen/HeavyMoment/HandBatchedOpenGL/SampledAsOpenGL"));
 SCREEN_BENCH(BENCHMARK_CAPTURE(GameScreen, HeavyMoment/Renderer2D, Driver::Renderer2D, false));
 SCREEN_BENCH(BENCHMARK_CAPTURE(GameScreen, HeavyMoment/OpenGL, Driver::OpenGL, false));
 SCREEN_BENCH(BENCHMARK_CAPTURE(GameScreen, LoopFrame/Renderer2D, Driver::Renderer2D, true));
