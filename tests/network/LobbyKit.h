@@ -67,6 +67,23 @@ inline bool BoardReady() {
          gSystem->inputBlocked == 0;
 }
 
+inline int OwnSlot(int slot) {
+  return platform::ReplicatedObjectFetchInt(*gMultiplayer->localObject, slot);
+}
+
+// A network game with yang played here, started from the main menu, over a
+// link the controller only believes in: it counts itself connected while
+// idle, so no tick runs and the test decides when the link goes.
+inline Script& StartBelievedNetworkGame(Script& steps) {
+  return steps
+      .When([] { return gSystem && gSystem->screen == ScreenSplash && gSystem->fadeSpeed == 0; },
+            [] { gSystem->ChangeScreen(ScreenMainMenu); })
+      .OnScreen(ScreenMainMenu, [] {
+        gMultiplayer->connected = 1;
+        gGame = TGame::Create(StyleDragon, DeckSmall, PlayerHuman, PlayerRemote, 1);
+      });
+}
+
 // The other copy of the game: its own application object, game and network
 // controller. Inside swaps them in for the call, so the slot reader and the
 // lobby's rules act on this copy; it shares the display services and the clock.

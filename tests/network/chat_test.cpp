@@ -21,6 +21,7 @@ namespace {
 
 using frontkit::Shot;
 using lobbykit::BoardReady;
+using lobbykit::OwnSlot;
 using lobbykit::Script;
 namespace script = platform::script;
 
@@ -119,21 +120,10 @@ TEST_F(ChatTest, APeersLineKeepsOnlyWhatTheFontDrawsAndIsCutToItsLimit) {
   EXPECT_EQ(noChat.showChat, 0);
 }
 
-// The program with a network game whose link stands for as long as the test
-// says: the controller counts itself connected while idle, so no tick runs.
 class ChatScreenTest : public ::testing::Test {
  protected:
   ChatScreenTest() { lobbykit::PrepareFolder(folder); }
-  Script& StartNetworkGame() {
-    return steps
-        .When([] { return gSystem && gSystem->screen == ScreenSplash && gSystem->fadeSpeed == 0; },
-              [] { gSystem->ChangeScreen(ScreenMainMenu); })
-        .OnScreen(ScreenMainMenu, [] {
-          gMultiplayer->connected = 1;
-          gGame = TGame::Create(StyleDragon, DeckSmall, PlayerHuman, PlayerRemote, 1);
-        });
-  }
-  static int OwnSlot(int slot) { return platform::ReplicatedObjectFetchInt(*gMultiplayer->localObject, slot); }
+  Script& StartNetworkGame() { return lobbykit::StartBelievedNetworkGame(steps); }
   harness::GameFolder folder;
   Script steps;
 };

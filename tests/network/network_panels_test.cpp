@@ -1,7 +1,6 @@
 // Leaving a network game and losing its link, on the real game screen: the
 // leave confirmation that every way out asks through, the lost-link panel
-// that ends the game, and the result screen's way back to the lobby. The link
-// here is one the controller only believes in, so the test decides when it goes.
+// that ends the game, and the result screen's way back to the lobby.
 #include <gtest/gtest.h>
 
 #include "game/Board.h"
@@ -20,28 +19,20 @@ using frontkit::Shot;
 using lobbykit::BoardReady;
 using lobbykit::ClickCentred;
 using lobbykit::ClickPanelButton;
+using lobbykit::OwnSlot;
 using lobbykit::Script;
 namespace script = platform::script;
 
 constexpr int kYesDx = 15, kNoDx = 350, kOkDx = 340;
 
 void ClickHandSlot(int slot) { script::Click(1, HandSlotPixelX(slot), kHandY); }
-int OwnSlot(int slot) { return platform::ReplicatedObjectFetchInt(*gMultiplayer->localObject, slot); }
 
 class NetworkPanelsTest : public ::testing::Test {
  protected:
   NetworkPanelsTest() { lobbykit::PrepareFolder(folder); }
   // A network game with yang played here, and a tile of the hand picked up.
   Script& StartWithTileInHand() {
-    return steps
-        .When([] { return gSystem && gSystem->screen == ScreenSplash && gSystem->fadeSpeed == 0; },
-              [] { gSystem->ChangeScreen(ScreenMainMenu); })
-        .OnScreen(ScreenMainMenu,
-                  [] {
-                    gMultiplayer->connected = 1;
-                    gGame = TGame::Create(StyleDragon, DeckSmall, PlayerHuman, PlayerRemote, 1);
-                  })
-        .When(BoardReady, [] {
+    return lobbykit::StartBelievedNetworkGame(steps).When(BoardReady, [] {
           EXPECT_EQ(gSystem->networkGame, 1);
           EXPECT_EQ(gGame->localSide, SideYang);
           ClickHandSlot(1);
