@@ -75,6 +75,9 @@ void ConnectTo(TSystem& sys) {
   platform::Present();
   gMultiplayer->Connect(sys.hostIp);
   sys.ipBox.reset();
+  // The rest of this frame goes onto a fresh picture, not the one just shown.
+  platform::Clear();
+  DrawBackdrop(true);
 }
 
 void EnterAddress(TSystem& sys) {
