@@ -40,6 +40,7 @@ int RunGame() {
   const long long startNs = std::atoll(std::getenv(kStartEnv));
   const int reportFd = std::atoi(std::getenv(kReportEnv));
   const double mainMs = MillisecondsSince(startNs);
+  alarm(30);  // a run that hangs ends instead of holding up the measurement
   platform::script::OnPresent([=](int frame) {
     if (frame != 1) return;
     const std::string line = std::to_string(mainMs) + " " + std::to_string(MillisecondsSince(startNs)) + "\n";
