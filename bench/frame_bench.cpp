@@ -1,23 +1,23 @@
 // The heaviest frame the game draws (full-screen background and overlay, the
 // 45 board tiles, ten spark bursts, 60 outlined labels, the pointer), measured
 // through to finished pixels on both display back ends, next to a minimal
-// hand-batched OpenGL baseline that draws the same quads with one vertex array
-// per texture and blend mode: the baseline is what this machine's rasteriser
-// can do, and each back end should stay within 1.15x of it. A typical move's
+// hand-batched OpenGL baseline that replays the very quads that frame submits
+// with one vertex array per run of one texture and blend mode: the baseline is
+// what this machine's rasteriser can do, and each back end should stay within
+// 1.15x of it. The replay samples as the back end it is compared with: the
+// OpenGL back end mip-maps the sparks, SDL's 2D renderer cannot. A typical move's
 // frame (three bursts) is measured with the frame loop's 2 ms sleep and the
 // present, against the 16.7 ms of 60 frames per second.
-#include <SDL.h>
-#include <SDL_opengl.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <vector>
 
+#include "bench/QuadReplay.h"
 #include "platform/Clock.h"
 #include "platform/EmbeddedData.h"
 #include "platform/Files.h"
@@ -222,113 +222,10 @@ void TypicalMoveFrame(benchmark::State& state, Driver driver) {
   CloseDisplay();
 }
 
-// ---- The baseline: the same quads, sorted by texture and blend mode. ----
-
-struct BaseVertex {
-  float x, y, u, v;
-  uint8_t r, g, b, a;
-};
-
-struct BaseBatch {
-  GLuint texture;
-  bool additive;
-  std::vector<BaseVertex> vertices;
-};
-
-GLuint Upload(int w, int h, const uint8_t* rgba, bool mipmap) {
-  GLuint t = 0;
-  glGenTextures(1, &t);
-  glBindTexture(GL_TEXTURE_2D, t);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmap ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  if (mipmap) glTexParameteri(GL_TEXTURE_2D, GL_GENERATE_MIPMAP, GL_TRUE);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
-  return t;
-}
-
-void AddQuad(BaseBatch& batch, float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1,
-             std::array<uint8_t, 4> c) {
-  const BaseVertex q[6] = {{x0, y0, u0, v0, c[0], c[1], c[2], c[3]}, {x1, y0, u1, v0, c[0], c[1], c[2], c[3]},
-                           {x1, y1, u1, v1, c[0], c[1], c[2], c[3]}, {x0, y0, u0, v0, c[0], c[1], c[2], c[3]},
-                           {x1, y1, u1, v1, c[0], c[1], c[2], c[3]}, {x0, y1, u0, v1, c[0], c[1], c[2], c[3]}};
-  batch.vertices.insert(batch.vertices.end(), q, q + 6);
-}
-
-// The textures and quads of the heavy frame. Glyphs are stood in for by quads
-// of the same count and size on one atlas per font.
-std::vector<BaseBatch> BaselineBatches(const Assets& a, const SceneLayout& layout, std::vector<GLuint>& textures) {
-  const std::array<uint8_t, 4> white{255, 255, 255, 255};
-  auto texture = [&](int w, int h, const std::vector<uint8_t>& px, bool mip) {
-    textures.push_back(Upload(w, h, px.data(), mip));
-    return textures.back();
-  };
-  std::vector<BaseBatch> batches;
-  batches.push_back({texture(kSceneWidth, kSceneHeight, a.background->FramePixels(0), false), false, {}});
-  AddQuad(batches.back(), 0, 0, kSceneWidth, kSceneHeight, 0, 0, 1, 1, white);
-  batches.push_back({texture(kSceneWidth, kSceneHeight, a.overlay->FramePixels(0), false), false, {}});
-  AddQuad(batches.back(), 0, 0, kSceneWidth, kSceneHeight, 0, 0, 1, 1, white);
-  // The tile strip as one atlas of 30 frames side by side.
-  std::vector<uint8_t> atlas(102 * 30 * 118 * 4);
-  for (int f = 0; f < 30; ++f) {
-    for (int row = 0; row < 118; ++row) {
-      std::copy_n(&a.tiles->FramePixels(f)[row * 102 * 4], 102 * 4, &atlas[(row * 102 * 30 + f * 102) * 4]);
-    }
-  }
-  batches.push_back({texture(102 * 30, 118, atlas, false), false, {}});
-  for (size_t i = 0; i < layout.tiles.size(); ++i) {
-    const float x = layout.tiles[i][0] - 51, y = layout.tiles[i][1] - 59, f = static_cast<float>(i % 30);
-    AddQuad(batches.back(), x, y, x + 102, y + 118, f / 30, 0, (f + 1) / 30, 1, white);
-  }
-  batches.push_back({texture(32, 32, a.spark->FramePixels(0), true), true, {}});
-  for (const Spark& s : layout.sparks) {
-    const float h = 16 * s.scale;
-    AddQuad(batches.back(), s.x - h, s.y - h, s.x + h, s.y + h, 0, 0, 1, 1,
-            {s.r, s.g, s.b, static_cast<uint8_t>(s.alpha * 255 + 0.5f)});
-  }
-  const std::vector<uint8_t> glyphs(256 * 256 * 4, 200);
-  for (int font = 0; font < 3; ++font) {
-    batches.push_back({texture(256, 256, glyphs, false), false, {}});
-    SetImageFont(a.fonts[font].get());
-    const float height = a.fonts[font]->TextHeight();
-    for (const Label& l : layout.labels) {
-      if (l.font != font) continue;
-      for (int copy = 0; copy < 5; ++copy) {
-        float pen = l.x;
-        for (char16_t c : l.text) {
-          const float advance = a.fonts[font]->TextWidth(String(1, c));
-          if (c != u' ') {
-            AddQuad(batches.back(), pen, l.y + height * 0.25f, pen + advance * 0.8f, l.y + height * 0.95f, 0, 0,
-                    0.05f, 0.05f, {255, 255, 255, copy == 4 ? uint8_t{255} : uint8_t{191}});
-          }
-          pen += advance;
-        }
-      }
-    }
-  }
-  SetImageFont(nullptr);
-  batches.push_back({texture(32, 32, a.pointer->FramePixels(0), false), false, {}});
-  AddQuad(batches.back(), 500, 400, 532, 432, 0, 0, 1, 1, white);
-  return batches;
-}
-
-void DrawBaseline(const std::vector<BaseBatch>& batches) {
-  glClearColor(0, 0, 0, 1);
-  glClear(GL_COLOR_BUFFER_BIT);
-  for (const BaseBatch& b : batches) {
-    glBindTexture(GL_TEXTURE_2D, b.texture);
-    glBlendFunc(GL_SRC_ALPHA, b.additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
-    glVertexPointer(2, GL_FLOAT, sizeof(BaseVertex), &b.vertices[0].x);
-    glTexCoordPointer(2, GL_FLOAT, sizeof(BaseVertex), &b.vertices[0].u);
-    glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(BaseVertex), &b.vertices[0].r);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(b.vertices.size()));
-  }
-}
-
-void Baseline(benchmark::State& state) {
-  // The OpenGL display gives the context and its scene projection; nothing of
-  // the platform draws while the baseline runs.
+// The baseline: the quads of the heavy frame as the platform submits them,
+// replayed with plain OpenGL. The frame is drawn once beforehand so that its
+// textures and glyphs exist before anything is recorded or timed.
+void HandBatched(benchmark::State& state, Driver sampledAs) {
   if (!Open(Driver::OpenGL)) {
     state.SkipWithError("no OpenGL");
     return;
@@ -336,22 +233,9 @@ void Baseline(benchmark::State& state) {
   {
     const Assets assets = MakeAssets();
     const SceneLayout layout = MakeLayout(kBursts);
-    std::vector<GLuint> textures;
-    const std::vector<BaseBatch> batches = BaselineBatches(assets, layout, textures);
-    glEnable(GL_TEXTURE_2D);
-    glEnable(GL_BLEND);
-    glEnableClientState(GL_VERTEX_ARRAY);
-    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-    glEnableClientState(GL_COLOR_ARRAY);
-    uint8_t pixel[4];
-    DrawBaseline(batches);  // textures in place before the clock runs
-    glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
-    for (auto _ : state) {
-      DrawBaseline(batches);
-      glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
-      benchmark::DoNotOptimize(pixel[0]);
-    }
-    glDeleteTextures(static_cast<GLsizei>(textures.size()), textures.data());
+    DrawThroughPlatform(assets, layout);
+    ReadPixels(0, 0, 1, 1);
+    quad_replay::TimeReplay(state, [&] { DrawThroughPlatform(assets, layout); }, sampledAs);
   }
   CloseDisplay();
 }
@@ -363,7 +247,10 @@ void Baseline(benchmark::State& state) {
 double Fastest(const std::vector<double>& runs) { return *std::min_element(runs.begin(), runs.end()); }
 
 #define FRAME_BENCH(...) __VA_ARGS__->Unit(benchmark::kMillisecond)->UseRealTime()->ComputeStatistics("min", Fastest)
-FRAME_BENCH(BENCHMARK(Baseline)->Name("HeavyFrame/HandBatchedOpenGL"));
+FRAME_BENCH(BENCHMARK_CAPTURE(HandBatched, AsRenderer2D, Driver::Renderer2D)
+                ->Name("HeavyFrame/HandBatchedOpenGL/SampledAsRenderer2D"));
+FRAME_BENCH(BENCHMARK_CAPTURE(HandBatched, AsOpenGL, Driver::OpenGL)
+                ->Name("HeavyFrame/HandBatchedOpenGL/SampledAsOpenGL"));
 FRAME_BENCH(BENCHMARK_CAPTURE(HeavyFrame, Renderer2D, Driver::Renderer2D));
 FRAME_BENCH(BENCHMARK_CAPTURE(HeavyFrame, OpenGL, Driver::OpenGL));
 FRAME_BENCH(BENCHMARK_CAPTURE(TypicalMoveFrame, Renderer2D, Driver::Renderer2D));

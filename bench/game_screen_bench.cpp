@@ -12,7 +12,6 @@
 // run with --benchmark_repetitions=10 --benchmark_enable_random_interleaving=true
 // and compare medians.
 #include <SDL.h>
-#include <SDL_opengl.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -22,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/QuadReplay.h"
 #include "game/Game.h"
 #include "game/Spark.h"
 #include "game/YinYang.h"
@@ -29,7 +29,6 @@
 #include "platform/Clock.h"
 #include "platform/Graphics.h"
 #include "platform/detail/Display.h"
-#include "platform/detail/QuadRecorder.h"
 #include "shell/Constants.h"
 #include "shell/GameText.h"
 #include "shell/Gfx.h"
@@ -198,119 +197,13 @@ void GameScreen(benchmark::State& state, Driver driver, bool present) {
   CloseScreen();
 }
 
-// ---- The baseline: the quads of one heavy frame, replayed with plain OpenGL ----
-
-using platform::detail::RasterBlend;
-using platform::detail::RecordedQuad;
-using platform::detail::Vertex;
-
-// Consecutive quads of one texture and blend mode: one vertex array, one draw.
-struct Run {
-  GLuint texture;
-  RasterBlend blend;
-  std::vector<Vertex> triangles;
-};
-
-std::vector<Run> RunsOf(const std::vector<RecordedQuad>& quads) {
-  std::vector<Run> runs;
-  for (const RecordedQuad& q : quads) {
-    if (runs.empty() || runs.back().texture != q.texture || runs.back().blend != q.blend) {
-      runs.push_back({q.texture, q.blend, {}});
-    }
-    for (int corner : {0, 1, 2, 0, 2, 3}) runs.back().triangles.push_back(q.corners[corner]);
-  }
-  return runs;
-}
-
-void SetBaselineState() {
-  glViewport(0, 0, platform::kSceneWidth, platform::kSceneHeight);
-  glMatrixMode(GL_PROJECTION);
-  glLoadIdentity();
-  glOrtho(0, platform::kSceneWidth, platform::kSceneHeight, 0, -1, 1);
-  glMatrixMode(GL_MODELVIEW);
-  glLoadIdentity();
-  glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
-  glEnableClientState(GL_VERTEX_ARRAY);
-  glEnableClientState(GL_COLOR_ARRAY);
-  glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-}
-
-void DrawRuns(const std::vector<Run>& runs, const GLfloat (&clear)[3]) {
-  glClearColor(clear[0], clear[1], clear[2], 1);
-  glClear(GL_COLOR_BUFFER_BIT);
-  for (const Run& run : runs) {
-    if (run.texture) {
-      glEnable(GL_TEXTURE_2D);
-      glBindTexture(GL_TEXTURE_2D, run.texture);
-    } else {
-      glDisable(GL_TEXTURE_2D);
-    }
-    if (run.blend == RasterBlend::Opaque) {
-      glDisable(GL_BLEND);
-    } else {
-      glEnable(GL_BLEND);
-      glBlendFunc(GL_SRC_ALPHA, run.blend == RasterBlend::Add ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
-    }
-    const Vertex* v = run.triangles.data();
-    glVertexPointer(2, GL_FLOAT, sizeof(Vertex), &v->x);
-    glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(Vertex), &v->r);
-    glTexCoordPointer(2, GL_FLOAT, sizeof(Vertex), &v->u);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(run.triangles.size()));
-  }
-}
-
-// SDL's 2D renderer has no mip-maps and samples those textures linearly
-// instead; for its comparison the replay samples them the same way.
-void SampleWithoutMipmaps(const std::vector<Run>& runs) {
-  for (const Run& run : runs) {
-    if (!run.texture) continue;
-    glBindTexture(GL_TEXTURE_2D, run.texture);
-    GLint minFilter = 0;
-    glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &minFilter);
-    if (minFilter != GL_LINEAR && minFilter != GL_NEAREST) {
-      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    }
-  }
-}
-
-// The frame is drawn once by the game on the OpenGL display with the quads
-// recorded; the textures it drew with stay in that context, so the replay
-// samples the same texels the game did, with the filtering of `sampledAs`.
+// The baseline: the quads of one heavy frame, replayed with plain OpenGL.
 void HandBatched(benchmark::State& state, Driver sampledAs) {
   if (!OpenScreen(state, Driver::OpenGL)) return;
   {
     Moment moment;
     moment.Prepare();
-    std::vector<RecordedQuad> quads;
-    platform::detail::RecordQuads(&quads);
-    DrawFrame(*moment.game);
-    platform::detail::RecordQuads(nullptr);
-    const auto drawnByGame = platform::ReadPixels(0, 0, platform::kSceneWidth, platform::kSceneHeight);
-    const std::vector<Run> runs = RunsOf(quads);
-    int r, g, b;
-    platform::GetClearColor(r, g, b);
-    const GLfloat clear[3] = {r / 255.0f, g / 255.0f, b / 255.0f};
-    SetBaselineState();
-    // Proof that the replay is the game's frame: with the game's own sampling
-    // it comes out pixel for pixel the same.
-    DrawRuns(runs, clear);
-    const auto replayed = platform::ReadPixels(0, 0, platform::kSceneWidth, platform::kSceneHeight);
-    size_t differing = 0;
-    for (size_t i = 0; i < replayed.size(); i += 4) {
-      differing += !std::equal(&replayed[i], &replayed[i] + 4, &drawnByGame[i]);
-    }
-    if (sampledAs == Driver::Renderer2D) SampleWithoutMipmaps(runs);
-    uint8_t pixel[4];
-    for (auto _ : state) {
-      DrawRuns(runs, clear);
-      glFinish();
-      glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
-      benchmark::DoNotOptimize(pixel[0]);
-    }
-    state.counters["quads"] = static_cast<double>(quads.size());
-    state.counters["runs"] = static_cast<double>(runs.size());
-    state.counters["differing_pixels"] = static_cast<double>(differing);
+    quad_replay::TimeReplay(state, [&] { DrawFrame(*moment.game); }, sampledAs);
   }
   CloseScreen();
 }
