@@ -115,8 +115,8 @@ class RendererBackend final : public RenderBackend {
     // and Mesa's software rasteriser sends a whole draw down its slow
     // per-triangle path once any of it leaves the screen (sparks near an edge),
     // at a cost that grows faster than the draw. Short draws, each sent at once,
-    // keep that to the few quads that need it: the heavy frame costs a third
-    // less CPU time.
+    // keep that to the few quads that need it: the heavy frame takes about
+    // half the CPU time.
     for (size_t first = 0; first < quadCount; first += kQuadsPerDraw) {
       const size_t count = std::min(kQuadsPerDraw, quadCount - first);
       SDL_RenderGeometry(renderer_, texture, reinterpret_cast<const SDL_Vertex*>(vertices + first * 4),
