@@ -5,7 +5,7 @@
 #include "game/Game.h"
 #include "game/ShellLinks.h"
 #include "game/TileFade.h"
-#include "network/Multiplayer.h"
+#include "network/SlotProtocol.h"
 #include "platform/Graphics.h"
 #include "shell/Constants.h"
 #include "shell/GameText.h"
@@ -33,10 +33,6 @@ constexpr int kSlotMarkerFrame = 1, kCellShapeFrame = 2;
 constexpr float kLessonMarkerAlpha = 0.5f, kMarkerAlpha = 0.25f;
 // An arrow sits just above the upper right corner of what it points at.
 constexpr int kArrowDx = 54, kArrowDy = -64;
-// Slots of the peer's replicated object that carry a finished move.
-constexpr int kNetSlotMoveCount = 12, kNetSlotMoveHandSlot = 13, kNetSlotMoveX = 14,
-              kNetSlotMoveY = 15, kNetSlotMoveFromX = 16, kNetSlotMoveFromY = 17,
-              kNetSlotMoveKind = 18, kNetSlotMovePoints = 19;
 
 struct Tint {
   int r, g, b;
@@ -149,16 +145,6 @@ void DrawGameButtons(TGame& g) {
     const int pass = i == 0 ? 1 : (i == 3 ? 2 : 0);
     if (gToolTip) gToolTip->Offer(gGameButtonTips[network ? 4 : i], kButtonX, y, kButtonSize, kButtonSize, pass);
   }
-}
-
-void PublishMove(TGame& g, int x, int y, const TTile& played) {
-  if (g.multiplayer != 1 || !gMultiplayer || !gMultiplayer->IsConnected()) return;
-  ++g.moveCounter;
-  const int slots[][2] = {{kNetSlotMoveCount, g.moveCounter}, {kNetSlotMoveHandSlot, g.selectedSlot},
-                          {kNetSlotMoveX, x},                 {kNetSlotMoveY, y},
-                          {kNetSlotMoveFromX, g.moveFromX},   {kNetSlotMoveFromY, g.moveFromY},
-                          {kNetSlotMoveKind, played.kind},    {kNetSlotMovePoints, played.points}};
-  for (const auto& [slot, value] : slots) gMultiplayer->SetSlotInt(slot, value);
 }
 
 void CompleteMove(TGame& g, int x, int y) {

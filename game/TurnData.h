@@ -9,4 +9,5 @@ class TTurnData {
   int fromX = 0, fromY = 0;
   int kind = 0;
   int points = 0;
+  int pass = 0;  // 1: the peer's side passed (a record with hand slot 0)
 };

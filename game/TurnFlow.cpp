@@ -2,6 +2,7 @@
 // whoever acts, the passing of turns, the placement rules of the styles, and
 // the end of the game.
 #include "game/Game.h"
+#include "network/SlotProtocol.h"
 #include "platform/Files.h"
 #include "platform/Graphics.h"
 #include "shell/Constants.h"
@@ -104,7 +105,12 @@ void TGame::NextTurn() {
     EndGame();
     return;
   }
-  if (PassIfStuck()) return;
+  // The peer alone knows its side's real hand (this copy holds only its own
+  // deal of it), so that side's pass arrives from the peer; ours goes to it.
+  if (playerTypes[current] != PlayerRemote && PassIfStuck()) {
+    PublishPass(*this);
+    return;
+  }
   if (playerTypes[SideYang] == PlayerHuman && playerTypes[SideYin] == PlayerHuman &&
       gSystem->playerPrompt) {
     promptPending = 1;

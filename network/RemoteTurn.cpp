@@ -1,9 +1,13 @@
 // The turn of the player on the other machine: the move waiting in the turn
-// data flies in as a computer's would. A move this board does not allow (the
-// peer's copy is not ours to trust) is dropped, and the turn keeps waiting.
+// data flies in as a computer's would, and a pass is taken as the peer took
+// it. A move this board cannot play means the two copies are out of step (or
+// the peer misbehaves): waiting for another would be waiting for ever, so the
+// link ends, and both copies end the game through the lost-link panel.
 #include "game/Game.h"
+#include "network/Multiplayer.h"
 #include "network/SlotProtocol.h"
 #include "shell/Constants.h"
+#include "shell/Globals.h"
 
 namespace {
 
@@ -13,8 +17,9 @@ bool AllowedHere(TGame& g, const TTurnData& move) {
   if (!IsPlausibleRemoteMove(move)) return false;
   const TTile& target = g.board[move.x][move.y];
   if (move.fromX > 0) {
+    // Back onto its own cell is a move too, where the style leaves nowhere else.
     const bool sameCell = move.fromX == move.x && move.fromY == move.y;
-    return g.board[move.fromX][move.fromY].owner == g.current && !sameCell && FreeCell(target);
+    return g.board[move.fromX][move.fromY].owner == g.current && (sameCell || FreeCell(target));
   }
   if (move.kind == TileYinyang) return target.owner != 0;
   if (move.kind == TileMove) return false;
@@ -22,13 +27,29 @@ bool AllowedHere(TGame& g, const TTurnData& move) {
   return target.isSlot != 0;
 }
 
+// The peer's side had nothing it could play and set its whole hand aside;
+// its hand here, this copy's own deal, goes the same way, so that both
+// copies count the same tiles.
+void TakeRemotePass(TGame& g) {
+  for (int slot = 1; slot <= kHandSlots; ++slot) g.SetHandSlot(slot, g.current, 0, 0, 0);
+  g.PassTurn();
+}
+
 }  // namespace
 
 void TGame::RemoteTurn() {
+  if (turnData.pass != 0) {
+    turnData.pass = 0;
+    TakeRemotePass(*this);
+    return;
+  }
   if (turnData.handSlot == 0) return;
   const TTurnData move = turnData;
   turnData.handSlot = 0;
-  if (!AllowedHere(*this, move)) return;
+  if (!AllowedHere(*this, move)) {
+    if (gMultiplayer) gMultiplayer->Disconnect();
+    return;
+  }
   selectedSlot = move.handSlot;
   StartMove(move.x, move.y, move.fromX, move.fromY, move.kind, move.points);
 }

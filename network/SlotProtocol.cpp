@@ -43,6 +43,21 @@ void FollowPlayAgain(const platform::ReplicatedObject& peer) {
   if (Slot(peer, NetSlotBackToLobby) != 0) gSystem->ChangeScreen(ScreenNetworkLobby);
 }
 
+// Hand slot, target, source, kind and points, in slot order after the count.
+struct MoveRecord {
+  int handSlot = 0, x = 0, y = 0, fromX = 0, fromY = 0, kind = 0, points = 0;
+};
+
+void WriteMoveRecord(TGame& game, const MoveRecord& record) {
+  if (game.multiplayer != 1 || !gMultiplayer || !gMultiplayer->IsConnected()) return;
+  ++game.moveCounter;
+  const int slots[][2] = {{NetSlotMoveCount, game.moveCounter}, {NetSlotMoveHandSlot, record.handSlot},
+                          {NetSlotMoveX, record.x},             {NetSlotMoveY, record.y},
+                          {NetSlotMoveFromX, record.fromX},     {NetSlotMoveFromY, record.fromY},
+                          {NetSlotMoveKind, record.kind},       {NetSlotMovePoints, record.points}};
+  for (const auto& [slot, value] : slots) gMultiplayer->SetSlotInt(slot, value);
+}
+
 bool IsDeckKind(int kind) { return kind == TileKelvara || kind == TileYinyang || kind == TileMove ||
                                    (kind >= TileWood && kind <= TileWater); }
 
@@ -54,6 +69,12 @@ bool IsPlausibleRemoteMove(const TTurnData& move) {
          (fromNowhere || IsCell(move.fromX, move.fromY)) && IsDeckKind(move.kind) &&
          move.points >= 0 && move.points <= 2;
 }
+
+void PublishMove(TGame& game, int x, int y, const TTile& played) {
+  WriteMoveRecord(game, {game.selectedSlot, x, y, game.moveFromX, game.moveFromY, played.kind, played.points});
+}
+
+void PublishPass(TGame& game) { WriteMoveRecord(game, {}); }
 
 void TakeOverMove(TTurnData& turnData, const platform::ReplicatedObject& peer) {
   const int count = Slot(peer, NetSlotMoveCount);
@@ -67,11 +88,7 @@ void TakeOverMove(TTurnData& turnData, const platform::ReplicatedObject& peer) {
   move.fromY = Slot(peer, NetSlotMoveFromY);
   move.kind = Slot(peer, NetSlotMoveKind);
   move.points = Slot(peer, NetSlotMovePoints);
-  // A move no copy of the game could send is counted as seen, and dropped.
-  if (!IsPlausibleRemoteMove(move)) {
-    turnData.sequence = count;
-    return;
-  }
+  move.pass = move.handSlot == 0 ? 1 : 0;
   turnData = move;
 }
 

@@ -9,6 +9,7 @@ namespace platform {
 class ReplicatedObject;
 }
 class TGame;
+class TTile;
 class TTurnData;
 
 constexpr int NetSlotQuit = 0;
@@ -34,12 +35,21 @@ constexpr int NetSlotChatText = 31;
 
 // Reads the peer's object once per tick in which it changed: the host's
 // set-up on a joining copy without a game, the peer's "Play Again", a new
-// move into the game's turn data, a new chat line. Values that no copy of
-// this program writes are ignored.
+// move into the game's turn data, a new chat line. A set-up that no copy of
+// this program writes is ignored.
 void ApplyOpponentSlots(const platform::ReplicatedObject& peer);
 
-// A new move count of the peer's object into the game's turn data; a move
-// outside the board, the hand or the tile kinds is counted and dropped.
+// The move record, slots 12 to 19: a count, then hand slot, target, source,
+// kind and points. A pass is a record with hand slot 0 and nothing else: a
+// copy that knows no pass takes it as "no move waiting" and goes on waiting,
+// and the count keeps the next move in order.
+//
+// This copy's finished move, or its side's pass, for the peer; written only
+// in a network game while the link stands.
+void PublishMove(TGame& game, int x, int y, const TTile& played);
+void PublishPass(TGame& game);
+// A new move count of the peer's object into the game's turn data, as it
+// stands: whether this board can play it is the remote turn's to judge.
 void TakeOverMove(TTurnData& turnData, const platform::ReplicatedObject& peer);
 // Hand slot 1..3, target on the board, source on the board or (0, 0), a
 // kind of the decks and points 0..2.

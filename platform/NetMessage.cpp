@@ -64,6 +64,7 @@ class Reader {
     const unsigned high = Byte();
     return high << 8 | Byte();
   }
+  void Skip(std::size_t n) { at_ += n; }
   std::string Bytes(std::size_t n) {
     std::string s(reinterpret_cast<const char*>(data_ + at_), n);
     at_ += n;
@@ -107,7 +108,10 @@ std::optional<SlotEntry> ReadEntry(Reader& in) {
       const std::size_t length = in.Word();
       if (!in.Has(length)) return std::nullopt;
       v.kind = SlotValue::Kind::Text;
-      v.text = in.Bytes(length);
+      // Kept as long as this copy's own texts may be: the rest of a longer
+      // one (another make's, say) is passed over unread.
+      v.text = in.Bytes(std::min(length, kMaxTextBytes));
+      in.Skip(length - v.text.size());
       break;
     }
     default:

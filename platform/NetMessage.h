@@ -17,7 +17,7 @@ constexpr int kMaxObjectId = 4095;
 constexpr std::size_t kMaxEntryBytes = 65520;
 constexpr std::size_t kMaxMessageBytes = 2 + kMaxEntryBytes;
 // Longer texts are cut when written, so that even an object whose 32 slots
-// all hold texts fits one message.
+// all hold texts fits one message, and cut the same way when read.
 constexpr std::size_t kMaxTextBytes = kMaxEntryBytes / kObjectSlots - 3;
 
 enum MessageType : int { MessageCreate = 1, MessageModify = 2, MessageClose = 3, MessageFree = 5 };

@@ -93,4 +93,22 @@ TEST(NetMessageTest, MalformedMessagesAreRejectedWhole) {
   EXPECT_FALSE(platform::DecodeObjectMessage(nullptr, 4));
 }
 
+// No copy writes a text longer than kMaxTextBytes, so none is read longer:
+// a chat line of 60,000 characters from another make is cut as ours are, and
+// what follows it in the message still arrives.
+TEST(NetMessageTest, ATextLongerThanAnyCopyWritesIsCutWhenRead) {
+  const std::size_t length = 60000;
+  Bytes bytes = {0x20, 0x01, 0x7F, static_cast<uint8_t>(length >> 8), static_cast<uint8_t>(length & 0xFF)};
+  bytes.insert(bytes.end(), length, 'w');
+  bytes.insert(bytes.end(), {0x9E, 0x07});  // slot 30: byte 7
+  const auto m = Decode(bytes);
+  ASSERT_TRUE(m);
+  ASSERT_EQ(m->entries.size(), 2u);
+  EXPECT_EQ(m->entries[0].value.text, std::string(platform::kMaxTextBytes, 'w'));
+  EXPECT_EQ(m->entries[1], Int(30, 7));
+  const ObjectMessage atTheLimit{platform::MessageModify, 1,
+                                 {{31, {SlotValue::Kind::Text, 0, std::string(platform::kMaxTextBytes, 'a')}}}};
+  EXPECT_EQ(Decode(platform::EncodeObjectMessage(atTheLimit)), atTheLimit) << "ours arrive whole";
+}
+
 }  // namespace

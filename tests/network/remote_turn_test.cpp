@@ -9,7 +9,9 @@
 #include "network/Multiplayer.h"
 #include "network/SlotProtocol.h"
 #include "platform/NetHost.h"
+#include "platform/Strings.h"
 #include "shell/Constants.h"
+#include "shell/Globals.h"
 #include "tests/game/GameShell.h"
 #include "tests/network/NetKit.h"
 #include "tests/support/BoardPicture.h"
@@ -43,6 +45,7 @@ class RemoteTurnTest : public GameShellTest {
   }
   void TearDown() override {
     gGame.reset();
+    gMultiplayer.reset();
     TYinYang::ClearAll();
     GameShellTest::TearDown();
   }
@@ -130,7 +133,9 @@ TEST_F(RemoteTurnTest, TheYinYangTurnsTheTargetOver) {
   EXPECT_EQ(gGame->board[4][3].kind, TileWood);
 }
 
-TEST_F(RemoteTurnTest, AMoveThisBoardDoesNotAllowIsDropped) {
+// Such a move means the copies are out of step, or the peer misbehaves: no
+// later move can mend it, so the link ends rather than the turn waiting for ever.
+TEST_F(RemoteTurnTest, AMoveThisBoardCannotPlayEndsTheLink) {
   const struct {
     const char* what;
     TTurnData move;
@@ -141,21 +146,109 @@ TEST_F(RemoteTurnTest, AMoveThisBoardDoesNotAllowIsDropped) {
       {"moving the opponent's tile", {0, 3, 6, 1, 4, 3, TileWood, 1}},
       {"moving from an empty cell", {0, 3, 6, 1, 2, 1, TileWood, 1}},
       {"moving onto a tile in play", {0, 3, 4, 3, 4, 4, TileWater, 2}},
-      {"moving onto its own cell", {0, 3, 4, 4, 4, 4, TileWater, 2}},
       {"off the board", {0, 1, 8, 4, 0, 0, TileFire, 1}},
+      {"hand slot 4", {0, 4, 6, 3, 0, 0, TileFire, 1}},
+      {"hand slot -1", {0, -1, 6, 3, 0, 0, TileFire, 1}},
+      {"column 0", {0, 1, 0, 3, 0, 0, TileFire, 1}},
+      {"row 7", {0, 1, 1, 7, 0, 0, TileFire, 1}},
+      {"a source row without a column", {0, 1, 6, 3, 0, 3, TileFire, 1}},
+      {"a source off the board", {0, 1, 6, 3, 9, 1, TileFire, 1}},
+      {"no kind", {0, 1, 6, 3, 0, 0, TileEmpty, 0}},
+      {"kind 1", {0, 1, 6, 3, 0, 0, 1, 0}},
+      {"kind 10", {0, 1, 6, 3, 0, 0, 10, 1}},
+      {"three points", {0, 1, 6, 3, 0, 0, TileFire, 3}},
+      {"negative points", {0, 1, 6, 3, 0, 0, TileFire, -1}},
   };
   const std::string before = boardpicture::Render(*gGame);
   for (const auto& c : cases) {
+    gMultiplayer = std::make_unique<TMultiplayer>();
+    gMultiplayer->connected = 1;
     Receive(c.move);
     gGame->RemoteTurn();
+    EXPECT_EQ(gMultiplayer->IsConnected(), 0) << c.what;
+    EXPECT_EQ(gMultiplayer->Mode(), NetModeIdle) << c.what;
     EXPECT_EQ(gGame->animating, 0) << c.what;
     EXPECT_EQ(gGame->selectedSlot, 0) << c.what;
     EXPECT_EQ(gGame->turnData.handSlot, 0) << c.what;
     EXPECT_EQ(boardpicture::Render(*gGame), before) << c.what;
     EXPECT_EQ(gGame->hand[3][SideYin].kind, TileMove) << c.what;
   }
+  gMultiplayer = std::make_unique<TMultiplayer>();
+  gMultiplayer->connected = 1;
   gGame->RemoteTurn();
-  EXPECT_EQ(gGame->animating, 0) << "nothing waiting: the turn keeps waiting";
+  EXPECT_EQ(gMultiplayer->IsConnected(), 1) << "nothing waiting: the turn waits, the link stands";
+}
+
+// The move is checked when its turn comes: one sent out of turn is kept, and
+// the cell it wants may be taken by then.
+TEST_F(RemoteTurnTest, AMoveSentOutOfTurnWhoseCellWasTakenEndsTheLink) {
+  gMultiplayer = std::make_unique<TMultiplayer>();
+  gMultiplayer->connected = 1;
+  gGame->current = SideYang;
+  Receive({0, 1, 6, 3, 0, 0, TileFire, 1});
+  gGame->SettleTile(6, 3, SideYang, TileEarth, 1);
+  gGame->turnDone = 1;
+  for (int frame = 0; frame < 5 && gMultiplayer->IsConnected(); ++frame) {
+    gSystem->effectsAnimating = 0;
+    gGame->Update();
+  }
+  EXPECT_EQ(gGame->current, SideYin);
+  EXPECT_EQ(gMultiplayer->IsConnected(), 0);
+  EXPECT_EQ(gGame->board[6][3].kind, TileEarth) << "this board's tile stays";
+}
+
+// In Snake a side whose only tile is lifted may put it back where it was:
+// nowhere else touches a tile of its own.
+TEST_F(RemoteTurnTest, AMoveBackOntoItsOwnCellIsPlayed) {
+  gGame->style = StyleSnake;
+  gMultiplayer = std::make_unique<TMultiplayer>();
+  gMultiplayer->connected = 1;
+  gGame->PickUpForMove(4, 4, 3, 0);
+  EXPECT_EQ(gGame->board[4][4].isSlot, 1) << "the peer's own board offered its cell";
+  gGame->CancelMove(3);
+  gGame->moveFromX = gGame->moveFromY = 0;
+  Receive({0, 3, 4, 4, 4, 4, TileWater, 2});
+  ASSERT_TRUE(PlayUntilYangsTurn());
+  EXPECT_EQ(gMultiplayer->IsConnected(), 1);
+  EXPECT_EQ(gGame->board[4][4].kind, TileWater);
+  EXPECT_EQ(gGame->board[4][4].owner, SideYin);
+  EXPECT_TRUE(gGame->hand[3][SideYin].Empty()) << "the Move tile is used";
+}
+
+// The peer's side set its whole hand aside; here its hand is only this copy's
+// deal, which goes the same way, so both copies count the same tiles.
+TEST_F(RemoteTurnTest, ThePeersPassSetsItsHandAsideAndHandsTheTurnOn) {
+  TTurnData pass;
+  pass.pass = 1;
+  Receive(pass);
+  gGame->RemoteTurn();
+  EXPECT_EQ(gGame->turnData.pass, 0) << "taken once";
+  EXPECT_EQ(gGame->animating, 0);
+  for (int slot = 1; slot <= kHandSlots; ++slot) EXPECT_TRUE(gGame->hand[slot][SideYin].Empty()) << slot;
+  ASSERT_FALSE(gGame->ticker.queue.empty());
+  EXPECT_EQ(platform::ToUtf8(gGame->ticker.queue.back().text), "Yin passes");
+  EXPECT_EQ(boardpicture::Render(*gGame), boardpicture::Normalise(kBoard));
+  ASSERT_TRUE(PlayUntilYangsTurn());
+}
+
+// This copy's deal of the peer's hand says nothing about the peer's real one:
+// stuck or not here, the side waits for what the peer sends.
+TEST_F(RemoteTurnTest, TheRemoteSideNeverPassesFromThisCopysDeal) {
+  boardpicture::Apply(*gGame, "Wy1");
+  gGame->decks[SideYin].clear();
+  gGame->deckCounts[SideYin] = 0;
+  gGame->SetHandSlot(1, SideYin, SideYin, TileMove, 0);
+  gGame->SetHandSlot(2, SideYin, SideYin, TileMove, 0);
+  gGame->SetHandSlot(3, SideYin, 0, 0, 0);
+  gGame->current = SideYang;
+  gGame->turnDone = 1;
+  gGame->NextTurn();
+  ASSERT_EQ(gGame->current, SideYin);
+  for (int frame = 0; frame < 5; ++frame) gGame->Update();
+  EXPECT_EQ(gGame->current, SideYin);
+  EXPECT_EQ(gGame->turnDone, 0);
+  EXPECT_EQ(gGame->hand[1][SideYin].kind, TileMove) << "nothing set aside";
+  EXPECT_TRUE(gGame->ticker.queue.empty() || platform::ToUtf8(gGame->ticker.queue.back().text) != "Yin passes");
 }
 
 }  // namespace

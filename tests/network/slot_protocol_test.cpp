@@ -1,7 +1,9 @@
 // The reader of the peer's slots: each one-shot action is taken once, by its
-// counter, and values no copy of the game writes are ignored.
+// counter, and values no copy of the game writes are ignored; the move
+// record this copy writes is the one it reads.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 
 #include "game/Game.h"
@@ -17,6 +19,12 @@ namespace {
 struct Move {
   int count, handSlot, x, y, fromX, fromY, kind, points;
 };
+
+// A turn data's count, move and pass flag, in slot order.
+using Record = std::array<int, 9>;
+Record Fields(const TTurnData& d) {
+  return {d.sequence, d.handSlot, d.x, d.y, d.fromX, d.fromY, d.kind, d.points, d.pass};
+}
 
 class SlotProtocolTest : public GameShellTest {
  protected:
@@ -71,37 +79,59 @@ TEST_F(SlotProtocolTest, AMoveIsTakenOverOnceByItsCount) {
   EXPECT_EQ(data.handSlot, 3);
 }
 
-TEST_F(SlotProtocolTest, AMoveNoCopyOfTheGameCouldSendIsCountedAndDropped) {
-  const struct {
-    const char* what;
-    Move move;
-  } cases[] = {
-      {"hand slot 0", {0, 0, 4, 3, 0, 0, TileFire, 1}},
-      {"hand slot 4", {0, 4, 4, 3, 0, 0, TileFire, 1}},
-      {"column 0", {0, 1, 0, 3, 0, 0, TileFire, 1}},
-      {"column 8 of an even row", {0, 1, 8, 2, 0, 0, TileFire, 1}},
-      {"row 7", {0, 1, 1, 7, 0, 0, TileFire, 1}},
-      {"a source row without a column", {0, 1, 4, 3, 0, 3, TileFire, 1}},
-      {"a source off the board", {0, 1, 4, 3, 9, 1, TileFire, 1}},
-      {"no kind", {0, 1, 4, 3, 0, 0, TileEmpty, 0}},
-      {"kind 1", {0, 1, 4, 3, 0, 0, 1, 0}},
-      {"kind 10", {0, 1, 4, 3, 0, 0, 10, 1}},
-      {"three points", {0, 1, 4, 3, 0, 0, TileFire, 3}},
-      {"negative points", {0, 1, 4, 3, 0, 0, TileFire, -1}},
-  };
+// Whether this board can play a record is the remote turn's to judge; the
+// reader only takes it over, and hand slot 0 marks a pass.
+TEST_F(SlotProtocolTest, ARecordWithHandSlotZeroIsAPass) {
   TTurnData& data = StartGame().turnData;
-  int count = 0;
-  for (const auto& c : cases) {
-    Move m = c.move;
-    m.count = ++count;
-    PutMove(m);
-    Read();
-    EXPECT_EQ(data.sequence, count) << c.what;
-    EXPECT_EQ(data.handSlot, 0) << c.what;
-  }
-  PutMove({++count, 1, 4, 3, 0, 0, TileFire, 1});
+  PutMove({1, 0, 0, 0, 0, 0, 0, 0});
   Read();
-  EXPECT_EQ(data.handSlot, 1) << "the next good move still comes";
+  EXPECT_EQ(data.sequence, 1);
+  EXPECT_EQ(data.pass, 1);
+  EXPECT_EQ(data.handSlot, 0) << "no move waiting, for a copy that knows no pass";
+  PutMove({2, 1, 4, 3, 0, 0, TileFire, 1});
+  Read();
+  EXPECT_EQ(data.pass, 0);
+  EXPECT_EQ(data.handSlot, 1);
+  PutMove({3, 4, 9, 9, 0, 0, 1, 7});
+  Read();
+  EXPECT_EQ(data.sequence, 3);
+  EXPECT_EQ(data.handSlot, 4) << "kept for the remote turn, which ends the link";
+  EXPECT_EQ(data.pass, 0);
+}
+
+// What this copy writes is what the peer's reader takes: read back here from
+// this copy's own object.
+TEST_F(SlotProtocolTest, MovesAndPassesAreReadAsTheyAreWritten) {
+  TGame& g = StartGame();
+  gMultiplayer->connected = 1;
+  const auto readBack = [] {
+    TTurnData seen;
+    TakeOverMove(seen, *gMultiplayer->localObject);
+    return seen;
+  };
+  g.selectedSlot = 2;
+  g.moveFromX = 3;
+  g.moveFromY = 4;
+  PublishMove(g, 5, 2, TTile::Make(TileWater, 2, SideYang));
+  EXPECT_EQ(Fields(readBack()), (Record{1, 2, 5, 2, 3, 4, TileWater, 2, 0}));
+
+  // Yang, played here, holds two Move tiles and has no tile on the board.
+  g.selectedSlot = g.moveFromX = g.moveFromY = 0;
+  g.decks[SideYang].clear();
+  g.deckCounts[SideYang] = 0;
+  g.SetHandSlot(1, SideYang, SideYang, TileMove, 0);
+  g.SetHandSlot(2, SideYang, SideYang, TileMove, 0);
+  g.SetHandSlot(3, SideYang, 0, 0, 0);
+  g.current = SideYin;
+  g.NextTurn();
+  ASSERT_EQ(g.current, SideYang);
+  EXPECT_EQ(g.turnDone, 1) << "passed";
+  EXPECT_EQ(Fields(readBack()), (Record{2, 0, 0, 0, 0, 0, 0, 0, 1})) << "nothing of the last move is left";
+
+  gMultiplayer->connected = 0;
+  PublishPass(g);
+  EXPECT_EQ(g.moveCounter, 2) << "nothing is sent without a link";
+  EXPECT_EQ(readBack().sequence, 2);
 }
 
 TEST_F(SlotProtocolTest, OnlyAJoiningCopyWithoutAGameTakesTheHostsSetUp) {

@@ -2,7 +2,9 @@
 // clicked as a player would; the other keeps its own application object,
 // game and controller and takes its turn at every frame. Hosting here, the
 // seats, the start on both copies, chat both ways, a move and "Play Again";
-// joining here, the set-up taken over from the host, and the host going away.
+// a stuck side's pass crossing to the same result on both; a move this board
+// cannot play ending the game on both; joining here, the set-up taken over
+// from the host, and the host going away.
 #include <gtest/gtest.h>
 
 #include "game/Board.h"
@@ -10,8 +12,10 @@
 #include "network/Chat.h"
 #include "network/Multiplayer.h"
 #include "network/NetworkLobby.h"
+#include "network/SlotProtocol.h"
 #include "platform/Input.h"
 #include "tests/network/LobbyKit.h"
+#include "tests/support/BoardPicture.h"
 
 namespace {
 
@@ -32,60 +36,101 @@ constexpr int kChatToggleX = 993, kChatToggleY = 132;
 class TwoCopiesTest : public ::testing::Test {
  protected:
   TwoCopiesTest() { lobbykit::PrepareFolder(folder); }
+  // This copy hosts and the other joins. At every frame the other copy's
+  // network runs and its lobby starts its game once the set-up is there;
+  // after LetThePeerPlay its game takes its frame too.
+  Script& HostHereWithThePeerJoining() {
+    return ToLobby(steps)
+        .EveryFrame([this] {
+          peer.Frame();
+          peer.Inside([this] {
+            if (gMultiplayer->IsConnected()) StartJoinedGameWhenReady(*gSystem);
+            if (peerPlays && gGame) gGame->Update();
+          });
+        })
+        .Then([this] {
+          const int port = lobbykit::FreePort();
+          gMultiplayer->SetPort(port);
+          peer.mp->SetPort(port);
+          ClickCentred(670, 305);
+        })
+        .When([] { return gMultiplayer->Mode() == NetModeHost; },
+              [this] {
+                // The other copy's "JOIN GAME" and "Connect"; this copy's frames
+                // stand still meanwhile, so its host is served from a thread.
+                platform::ReplicationHost* here = gMultiplayer->host.get();
+                peer.Inside([] {
+                  gSystem->yangSeat = gSystem->yinSeat = 0;
+                  gMultiplayer->BeginJoin();
+                });
+                netkit::WhileServing([here] { platform::SyncReplicationHost(*here); },
+                                     [this] {
+                                       peer.Inside([] { gMultiplayer->Connect(u"127.0.0.1"); });
+                                       return 0;
+                                     });
+                ASSERT_EQ(peer.mp->Mode(), NetModeJoin);
+              });
+  }
+  // The other copy's screen changes only start fades, which never run there:
+  // its game is put straight onto a shown board.
+  void LetThePeerPlay() {
+    peer.sys->screen = ScreenGame;
+    peer.sys->fadeLevel = 0.0f;
+    peer.sys->fadeSpeed = 0.0f;
+    peer.game->introDelay = 0;
+    peerPlays = true;
+  }
+  // This copy's "PLAY GAME" with the host as yang, up to the board taking clicks.
+  Script& HostedGameStarted() {
+    return HostHereWithThePeerJoining()
+        .When([] { return gMultiplayer->IsConnected() == 1; }, [] { ClickAt(540, 480); })
+        .When([this] { return BoardReady() && peer.game && !gGame->turnDone && gGame->current == SideYang; },
+              [this] {
+                ASSERT_EQ(peer.game->localSide, SideYin);
+                LetThePeerPlay();
+              });
+  }
+
   harness::GameFolder folder;
   PeerCopy peer;
   Script steps;
+  bool peerPlays = false;
 };
+
+// The first free cell for this copy's side to move.
+CellPos FirstSlotCell() {
+  TGame& g = *gGame;
+  g.UpdatePlacementSlots();
+  for (int y = 1; y <= kBoardRows; ++y) {
+    for (int x = 1; IsCell(x, y); ++x) {
+      if (g.board[x][y].isSlot) return {x, y};
+    }
+  }
+  return {0, 0};
+}
+
+void ClickCell(const CellPos& cell) { script::Click(1, CellPixelX(cell.x, cell.y), CellPixelY(cell.y)); }
+
+int TilesInHand(const TGame& g, int side) {
+  int count = 0;
+  for (int slot = 1; slot <= kHandSlots; ++slot) count += g.hand[slot][side].Empty() ? 0 : 1;
+  return count;
+}
+
+void ClickHandSlot(int slot) { script::Click(1, HandSlotPixelX(slot), kHandY); }
 
 // A free cell for yang's first tile, with a plain element in hand slot 1.
 void PlaceFirstTile(int& cellX, int& cellY) {
-  TGame& g = *gGame;
-  g.SetHandSlot(1, g.current, g.current, TileWood, 1);
-  g.UpdatePlacementSlots();
-  for (int y = 1; y <= kBoardRows && cellX == 0; ++y) {
-    for (int x = 1; x <= kBoardColumns; ++x) {
-      if (IsCell(x, y) && g.board[x][y].isSlot) {
-        cellX = x;
-        cellY = y;
-        break;
-      }
-    }
-  }
-  script::Click(1, HandSlotPixelX(1), kHandY);
+  gGame->SetHandSlot(1, gGame->current, gGame->current, TileWood, 1);
+  const CellPos cell = FirstSlotCell();
+  cellX = cell.x;
+  cellY = cell.y;
+  ClickHandSlot(1);
 }
 
 TEST_F(TwoCopiesTest, HostedHereTheGameStartsOnBothCopiesWithChatMovesAndPlayAgain) {
   int cellX = 0, cellY = 0;
-  ToLobby(steps)
-      .EveryFrame([this] {
-        peer.Frame();
-        // The joining copy's lobby starts its game once the set-up is there.
-        peer.Inside([] {
-          if (gMultiplayer->IsConnected()) StartJoinedGameWhenReady(*gSystem);
-        });
-      })
-      .Then([this] {
-        const int port = lobbykit::FreePort();
-        gMultiplayer->SetPort(port);
-        peer.mp->SetPort(port);
-        ClickCentred(670, 305);
-      })
-      .When([] { return gMultiplayer->Mode() == NetModeHost; },
-            [this] {
-              // The other copy's "JOIN GAME" and "Connect"; this copy's frames
-              // stand still meanwhile, so its host is served from a thread.
-              platform::ReplicationHost* here = gMultiplayer->host.get();
-              peer.Inside([] {
-                gSystem->yangSeat = gSystem->yinSeat = 0;
-                gMultiplayer->BeginJoin();
-              });
-              netkit::WhileServing([here] { platform::SyncReplicationHost(*here); },
-                                   [this] {
-                                     peer.Inside([] { gMultiplayer->Connect(u"127.0.0.1"); });
-                                     return 0;
-                                   });
-              ASSERT_EQ(peer.mp->Mode(), NetModeJoin);
-            })
+  HostHereWithThePeerJoining()
       .When([] { return gMultiplayer->IsConnected() == 1; },
             [] {
               Shot("lobby_host_linked");
@@ -171,6 +216,110 @@ TEST_F(TwoCopiesTest, HostedHereTheGameStartsOnBothCopiesWithChatMovesAndPlayAga
               EXPECT_EQ(gMultiplayer->Mode(), NetModeIdle);
               EXPECT_EQ(peer.mp->IsConnected(), 0) << "this copy's quit flag ended the link there";
             });
+  EXPECT_TRUE(steps.Run(4000));
+}
+
+// Yang, played here, and yin, played there, on a Dragon board without a yin
+// tile and with both decks spent. The other copy's yin holds only Move tiles,
+// so it has nothing to play; this copy's deal of yin could play, but that is
+// not yin's hand.
+constexpr const char* kStuckYinBoard = R"(
+  ... ... ... ... ... ... ... ...
+    ... ... ... ... ... ... ...
+  ... ... ... Wy1 ... ... ... ...
+    ... ... ... Ey1 ... ... ...)";
+
+void DealTheEnd(TGame& g, int yinKind) {
+  boardpicture::Apply(g, kStuckYinBoard);
+  for (int side = SideYang; side <= SideYin; ++side) {
+    g.decks[side].clear();
+    g.deckCounts[side] = 0;
+  }
+  g.SetHandSlot(1, SideYang, SideYang, TileWood, 1);
+  g.SetHandSlot(2, SideYang, SideYang, TileFire, 1);
+  g.SetHandSlot(3, SideYang, 0, 0, 0);
+  g.SetHandSlot(1, SideYin, SideYin, yinKind, yinKind == TileMove ? 0 : 1);
+  g.SetHandSlot(2, SideYin, SideYin, yinKind, yinKind == TileMove ? 0 : 2);
+  g.SetHandSlot(3, SideYin, 0, 0, 0);
+  g.current = SideYang;
+  g.turnDone = 0;
+  g.selectedSlot = 0;
+  g.round = 2;
+  g.slotRefresh = 1;
+}
+
+// Yin passes twice, the second time with an empty hand; each pass crosses
+// the link, and both copies end the game with the same board and totals.
+TEST_F(TwoCopiesTest, AStuckSidesPassCrossesAndBothCopiesReachTheSameResult) {
+  CellPos cell{};
+  const auto bothWithYang = [this] {
+    const TGame& here = *gGame;
+    const TGame& there = *peer.game;
+    return here.current == SideYang && here.turnDone == 0 && here.animating == 0 &&
+           there.current == SideYang && there.turnDone == 0 && there.animating == 0;
+  };
+  HostedGameStarted()
+      .Then([&] {
+        DealTheEnd(*gGame, TileFire);
+        peer.Inside([] { DealTheEnd(*gGame, TileMove); });
+        cell = FirstSlotCell();
+        ClickHandSlot(1);
+      })
+      .Then([&] { ClickCell(cell); })
+      .When([&] { return gGame->turnData.sequence == 1 && bothWithYang(); },
+            [&] {
+              EXPECT_EQ(gGame->turnData.pass, 0) << "taken";
+              EXPECT_EQ(peer.game->turnData.sequence, 1);
+              for (const TGame* g : {gGame.get(), peer.game.get()}) {
+                EXPECT_EQ(TilesInHand(*g, SideYin), 0) << "set aside on both copies";
+                EXPECT_EQ(TilesInHand(*g, SideYang), 1);
+              }
+              EXPECT_EQ(boardpicture::Render(*gGame), boardpicture::Render(*peer.game));
+              cell = FirstSlotCell();
+              ClickHandSlot(2);
+            })
+      .Then([&] { ClickCell(cell); })
+      .OnScreen(ScreenGameOver, [this] {
+        const TGame& here = *gGame;
+        const TGame& there = *peer.game;
+        EXPECT_EQ(here.turnData.sequence, 2) << "the second pass came too";
+        EXPECT_EQ(there.gameOver, 1);
+        EXPECT_EQ(peer.sys->targetScreen, ScreenGameOver);
+        EXPECT_EQ(boardpicture::Render(here), boardpicture::Render(there));
+        for (int side = SideYang; side <= SideYin; ++side) {
+          EXPECT_EQ(here.TotalScore(side, 1), there.TotalScore(side, 1)) << side;
+        }
+        EXPECT_EQ(gMultiplayer->IsConnected(), 1) << "an ordinary end";
+        EXPECT_EQ(peer.mp->IsConnected(), 1);
+      });
+  EXPECT_TRUE(steps.Run(4000));
+}
+
+// The other copy answers yang's first tile with a tile on that same cell: it
+// believes it has moved, this copy cannot play it. Both end the game through
+// the lost-link panel instead of waiting for each other.
+TEST_F(TwoCopiesTest, AMoveThisBoardCannotPlayEndsTheGameOnBothCopies) {
+  CellPos cell{};
+  HostedGameStarted()
+      .Then([&] { PlaceFirstTile(cell.x, cell.y); })
+      .Then([&] { ClickCell(cell); })
+      .When([this] { return peer.game->current == SideYin && peer.game->turnDone == 0 && peer.game->animating == 0; },
+            [&] {
+              EXPECT_EQ(peer.game->board[cell.x][cell.y].kind, TileWood);
+              peer.Inside([&] {
+                gGame->selectedSlot = 1;
+                PublishMove(*gGame, cell.x, cell.y, TTile::Make(TileFire, 1, SideYin));
+                gGame->selectedSlot = 0;
+              });
+            })
+      .When([this] { return gGame->disconnectDialog && peer.game->disconnectDialog; },
+            [&] {
+              EXPECT_EQ(gMultiplayer->Mode(), NetModeIdle);
+              EXPECT_EQ(peer.mp->Mode(), NetModeIdle);
+              EXPECT_EQ(gGame->board[cell.x][cell.y].kind, TileWood) << "this board's tile stays";
+              ClickPanelButton(*gGame->disconnectDialog, 340);
+            })
+      .OnScreen(ScreenGameOver, [] { EXPECT_EQ(gGame->gameOver, 1); });
   EXPECT_TRUE(steps.Run(4000));
 }
 
