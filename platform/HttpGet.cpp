@@ -1,113 +1,91 @@
 #include "platform/HttpGet.h"
 
-#include <arpa/inet.h>
-#include <fcntl.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
+#include <curl/curl.h>
 
-#include <cerrno>
-#include <algorithm>
-#include <chrono>
-
-#include "platform/HostAddress.h"
+#include <memory>
 
 namespace platform {
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+struct EasyDeleter {
+  void operator()(CURL* easy) const { curl_easy_cleanup(easy); }
+};
+struct UrlDeleter {
+  void operator()(CURLU* url) const { curl_url_cleanup(url); }
+};
+using Easy = std::unique_ptr<CURL, EasyDeleter>;
+using Url = std::unique_ptr<CURLU, UrlDeleter>;
 
-class Socket {
- public:
-  Socket() : fd_(socket(AF_INET, SOCK_STREAM, 0)) {}
-  ~Socket() {
-    if (fd_ >= 0) close(fd_);
+bool LibraryReady() {
+  static const bool ready = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+  return ready;
+}
+
+// The pieces go in one by one so that a host with odd characters is refused
+// rather than read as another part of the address.
+Url UrlOf(const HttpRequest& request) {
+  Url url(curl_url());
+  if (!url) return nullptr;
+  const std::string port = std::to_string(request.port);
+  if (curl_url_set(url.get(), CURLUPART_SCHEME, "http", 0) != CURLUE_OK ||
+      curl_url_set(url.get(), CURLUPART_HOST, request.host.c_str(), 0) != CURLUE_OK ||
+      curl_url_set(url.get(), CURLUPART_PORT, port.c_str(), 0) != CURLUE_OK ||
+      curl_url_set(url.get(), CURLUPART_PATH, request.path.c_str(), 0) != CURLUE_OK) {
+    return nullptr;
   }
-  Socket(const Socket&) = delete;
-  Socket& operator=(const Socket&) = delete;
-  int fd() const { return fd_; }
+  return url;
+}
 
- private:
-  int fd_;
+struct Body {
+  std::string bytes;
+  std::size_t limit = 0;
+  bool cut = false;
 };
 
-int MsLeft(Clock::time_point deadline) {
-  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-  return left > 0 ? static_cast<int>(left) : 0;
+// Keeps the body up to its bound; taking less than offered ends the transfer.
+std::size_t Keep(char* data, std::size_t size, std::size_t count, void* sink) {
+  Body& body = *static_cast<Body*>(sink);
+  const std::size_t offered = size * count;
+  const std::size_t room = body.limit - body.bytes.size();
+  const std::size_t taken = offered < room ? offered : room;
+  body.bytes.append(data, taken);
+  if (taken < offered) body.cut = true;
+  return taken;
 }
 
-bool WaitFor(int fd, short events, Clock::time_point deadline) {
-  for (;;) {
-    pollfd p{fd, events, 0};
-    const int got = poll(&p, 1, MsLeft(deadline));
-    if (got > 0) return true;
-    if (got == 0 || errno != EINTR) return false;
-  }
-}
-
-bool ConnectBefore(int fd, IPv4 address, int port, Clock::time_point deadline) {
-  sockaddr_in to{};
-  to.sin_family = AF_INET;
-  to.sin_port = htons(static_cast<uint16_t>(port));
-  to.sin_addr.s_addr = htonl(address);
-  if (connect(fd, reinterpret_cast<const sockaddr*>(&to), sizeof to) == 0) return true;
-  if (errno != EINPROGRESS || !WaitFor(fd, POLLOUT, deadline)) return false;
-  int error = 0;
-  socklen_t size = sizeof error;
-  return getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error == 0;
-}
-
-bool SendAll(int fd, const std::string& bytes, Clock::time_point deadline) {
-  std::size_t sent = 0;
-  while (sent < bytes.size()) {
-    if (!WaitFor(fd, POLLOUT, deadline)) return false;
-    const ssize_t n = send(fd, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
-    if (n < 0 && errno != EAGAIN && errno != EINTR) return false;
-    if (n > 0) sent += static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
-// Reads until the server closes, the bound is reached or the time is up.
-std::string ReceiveBounded(int fd, std::size_t maxBytes, Clock::time_point deadline) {
-  std::string reply;
-  char buffer[4096];
-  while (reply.size() < maxBytes && WaitFor(fd, POLLIN, deadline)) {
-    const std::size_t want = std::min(sizeof buffer, maxBytes - reply.size());
-    const ssize_t n = recv(fd, buffer, want, 0);
-    if (n == 0) break;
-    if (n < 0) {
-      if (errno == EAGAIN || errno == EINTR) continue;
-      break;
-    }
-    reply.append(buffer, static_cast<std::size_t>(n));
-  }
-  return reply;
-}
-
-std::optional<std::string> BodyOf(const std::string& reply) {
-  std::size_t end = reply.find("\r\n\r\n");
-  if (end != std::string::npos) return reply.substr(end + 4);
-  end = reply.find("\n\n");
-  if (end != std::string::npos) return reply.substr(end + 2);
-  return std::nullopt;
+// The time limit runs over the name look-up too: the library looks names up
+// on a thread of its own, and the quick exit lets it leave that thread behind
+// once time is up instead of waiting for a slow name service. No signals, as
+// the game has threads of its own.
+bool Configure(CURL* easy, CURLU* url, const HttpRequest& request, Body& body) {
+  return curl_easy_setopt(easy, CURLOPT_CURLU, url) == CURLE_OK &&
+         curl_easy_setopt(easy, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_0)) == CURLE_OK &&
+         curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeoutMs)) == CURLE_OK &&
+         curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L) == CURLE_OK &&
+         curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L) == CURLE_OK &&
+         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, Keep) == CURLE_OK &&
+         curl_easy_setopt(easy, CURLOPT_WRITEDATA, &body) == CURLE_OK;
 }
 
 }  // namespace
 
+bool HttpTimeLimitCoversNameLookUp() {
+  return (curl_version_info(CURLVERSION_NOW)->features & CURL_VERSION_ASYNCHDNS) != 0;
+}
+
 std::optional<std::string> HttpGet(const HttpRequest& request) {
-  const auto deadline = Clock::now() + std::chrono::milliseconds(std::max(request.timeoutMs, 0));
   if (request.host.empty() || request.port <= 0 || request.port > 0xFFFF) return std::nullopt;
-  const std::optional<IPv4> address = ResolveIPv4(request.host);
-  if (!address) return std::nullopt;
-  Socket socket;
-  if (socket.fd() < 0 || fcntl(socket.fd(), F_SETFL, O_NONBLOCK) != 0) return std::nullopt;
-  if (!ConnectBefore(socket.fd(), *address, request.port, deadline)) return std::nullopt;
-  const std::string get = "GET " + request.path + " HTTP/1.0\r\nHost: " + request.host + "\r\n\r\n";
-  if (!SendAll(socket.fd(), get, deadline)) return std::nullopt;
-  return BodyOf(ReceiveBounded(socket.fd(), request.maxReplyBytes, deadline));
+  // libcurl reads a limit of 0 as none at all.
+  if (request.timeoutMs <= 0 || !LibraryReady()) return std::nullopt;
+  const Url url = UrlOf(request);
+  const Easy easy(curl_easy_init());
+  Body body;
+  body.limit = request.maxReplyBytes;
+  if (!url || !easy || !Configure(easy.get(), url.get(), request, body)) return std::nullopt;
+  const CURLcode result = curl_easy_perform(easy.get());
+  if (result == CURLE_OK || (result == CURLE_WRITE_ERROR && body.cut)) return std::move(body.bytes);
+  return std::nullopt;
 }
 
 }  // namespace platform

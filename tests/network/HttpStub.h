@@ -1,6 +1,7 @@
 // A one-page web server on loopback for the address look-up: it takes one
-// request, keeps it for the test, and answers with a fixed reply (or keeps
-// silent). Every wait is bounded, so a test that goes wrong still ends.
+// request, keeps it for the test, and answers with a fixed reply; a silent
+// one then holds the line open without closing it. Every wait is bounded, so
+// a test that goes wrong still ends.
 #pragma once
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -61,11 +62,9 @@ class HttpStub {
       }
       if (requests_ == 0) request_ = request;
       ++requests_;
-      if (silent_) {
-        while (!stop_) Ready(listener_, 20);
-      } else {
-        send(client, reply_.data(), reply_.size(), MSG_NOSIGNAL);
-      }
+      send(client, reply_.data(), reply_.size(), MSG_NOSIGNAL);
+      // A silent server holds the line open without another word.
+      while (silent_ && !stop_) Ready(listener_, 20);
       close(client);
     }
   }

@@ -2,6 +2,7 @@
 // service's page (a server on loopback here), and this machine's own.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <regex>
 
 #include "network/Multiplayer.h"
@@ -51,7 +52,9 @@ TEST(AddressLookupTest, OneHttp10RequestWithAHostHeaderPerRun) {
   ASSERT_EQ(server.Requests(), 1);
   const std::string request = server.Request();
   EXPECT_EQ(request.rfind("GET /scripts/info.asp HTTP/1.0\r\n", 0), 0u) << request;
-  EXPECT_NE(request.find("\r\nHost: 127.0.0.1\r\n"), std::string::npos) << request;
+  // Off the standard port the Host header names the port too.
+  const std::string host = "\r\nHost: 127.0.0.1:" + std::to_string(server.Port()) + "\r\n";
+  EXPECT_NE(request.find(host), std::string::npos) << request;
 }
 
 TEST(AddressLookupTest, NoServerLeavesUnknownAndIsNotAskedAgain) {
@@ -77,12 +80,44 @@ TEST(AddressLookupTest, TheReplyIsCutAtItsBoundAndASilentServerAtTheTimeOut) {
   platform::HttpRequest request{"127.0.0.1", chatty.Port(), "/", 2000, 1000};
   const auto body = platform::HttpGet(request);
   ASSERT_TRUE(body);
-  EXPECT_EQ(body->size(), 1000 - kHeaders.size());
+  EXPECT_EQ(*body, std::string(1000, 'x'));
 
   netkit::HttpStub silent("", true);
   request.port = silent.Port();
   request.timeoutMs = 200;
   EXPECT_FALSE(platform::HttpGet(request));
+}
+
+// The frame loop waits for the look-up, so every way it can fail ends within
+// the time limit; the slack only absorbs a slow test machine.
+TEST(AddressLookupTest, EveryFailureEndsWithinTheTimeLimit) {
+  ASSERT_TRUE(platform::HttpTimeLimitCoversNameLookUp());
+  constexpr int kLimitMs = 300;
+  constexpr auto kSlack = std::chrono::seconds(4);
+  int closedPort = 0;
+  {
+    netkit::HttpStub gone("");
+    closedPort = gone.Port();
+  }
+  netkit::HttpStub silent("", true);
+  netkit::HttpStub headersOnly("HTTP/1.0 200 OK\r\nContent-Type: text/html\r\n", true);
+  netkit::HttpStub shortPage(kHeaders + "<IP_ADDRESS>192.0.2.1</IP_ADDRESS>", true);
+  const struct {
+    const char* what;
+    std::string host;
+    int port;
+  } cases[] = {
+      {"a name that does not resolve", "no-such-host.invalid", 80},
+      {"nobody listening", "127.0.0.1", closedPort},
+      {"a server that never answers", "127.0.0.1", silent.Port()},
+      {"headers that never end", "127.0.0.1", headersOnly.Port()},
+      {"a page that never ends", "127.0.0.1", shortPage.Port()},
+  };
+  for (const auto& c : cases) {
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(platform::HttpGet({c.host, c.port, "/", kLimitMs, 1000})) << c.what;
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(kLimitMs) + kSlack) << c.what;
+  }
 }
 
 TEST(AddressLookupTest, ThisMachinesAddressIsDottedDecimalOrUnknown) {
