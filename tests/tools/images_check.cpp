@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <jpeglib.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <cmath>
 #include <cstdio>
 
@@ -132,6 +134,44 @@ TEST(Images, JpegsHoldNoMaskColour) {
       EXPECT_EQ(img.height, 768);
     }
   }
+}
+
+// The box of the pixels at least this opaque.
+struct Box {
+  int left, top, right, bottom;
+};
+Box OpaqueBox(const Rgba& img, int minAlpha) {
+  Box box{img.width, img.height, -1, -1};
+  for (int y = 0; y < img.height; ++y) {
+    for (int x = 0; x < img.width; ++x) {
+      if (img.Alpha(x, y) < minAlpha) continue;
+      box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x), std::max(box.bottom, y)};
+    }
+  }
+  return box;
+}
+
+// Both are drawn centred on a point: the splash centres the maker's logo on
+// the screen, the tutorial centres the arrow on what it shows.
+TEST(Images, TheLogoStandsInTheMiddleAndTheArrowTipsAtItsCentre) {
+  const Rgba logo = ReadPng("gfx/logo_orvel.png");
+  const Box art = OpaqueBox(logo, 32);
+  ASSERT_LE(art.left, art.right);
+  EXPECT_LE(std::abs(art.left - (logo.width - 1 - art.right)), 2) << art.left << " " << art.right;
+  EXPECT_LE(std::abs(art.top - (logo.height - 1 - art.bottom)), 2) << art.top << " " << art.bottom;
+
+  const Rgba arrow = ReadPng("gfx/arrow.png");
+  const int cx = arrow.width / 2, cy = arrow.height / 2;
+  const Box body = OpaqueBox(arrow, 128);
+  EXPECT_GE(body.left, cx - 2) << "nothing of the arrow left of its tip";
+  EXPECT_LE(body.bottom, cy + 8) << "nothing of the arrow much below its tip";
+  EXPECT_GT(body.right, cx + 25) << "the body reaches away to the right";
+  EXPECT_LT(body.top, cy - 8) << "and up";
+  bool tipNearCentre = false;
+  for (int y = cy - 6; y <= cy + 6; ++y) {
+    for (int x = cx - 6; x <= cx + 6; ++x) tipNearCentre |= arrow.Alpha(x, y) >= 128;
+  }
+  EXPECT_TRUE(tipNearCentre) << "the tip stands beside the centre";
 }
 
 TEST(Images, PanelAndLogosFitWhereTheyAreDrawn) {

@@ -163,30 +163,42 @@ Bytes MousePointers() {
 }
 
 Bytes PointerArrow() {
-  // Points down and to the left, its tip at the lower-left corner; drawn
+  // The game draws the arrow centred on the point it shows and bobs it
+  // towards the lower left, so the tip stands just right of the middle of
+  // the image and the body reaches away up and to the right.
+  // Beside a hand tile the point shown is the end of the turn line: the
+  // arrow points left and only a little down, so that as it bobs nothing of
+  // it, the upper barb included, crosses that line's last letters. Drawn
   // light because the game tints it with a pulsing grey.
-  Canvas canvas(64, 64);
+  constexpr int kSize = 120;
+  constexpr double kLean = 15 * M_PI / 180;
+  Canvas canvas(kSize, kSize);
   cairo_t* cr = canvas.cr();
-  cairo_translate(cr, 32, 32);
-  cairo_rotate(cr, M_PI * 0.75);  // from pointing right to pointing down-left
-  cairo_move_to(cr, 40, 0);
-  cairo_line_to(cr, 12, -19);
-  cairo_line_to(cr, 12, -8);
-  cairo_line_to(cr, -30, -8);
-  cairo_line_to(cr, -30, 8);
-  cairo_line_to(cr, 12, 8);
-  cairo_line_to(cr, 12, 19);
+  cairo_translate(cr, kSize / 2.0 + 4, kSize / 2.0 + 2);
+  cairo_rotate(cr, M_PI - kLean);  // from pointing right to pointing left and a little down
+  // The outline is stroked inside the shape only, so the tip ends where it is set.
+  // Short enough to end before the deck count that follows the turn line.
+  cairo_move_to(cr, 0, 0);
+  cairo_line_to(cr, -18, -8.5);
+  cairo_line_to(cr, -16, -4);
+  cairo_line_to(cr, -38, -4);
+  cairo_line_to(cr, -38, 4);
+  cairo_line_to(cr, -16, 4);
+  cairo_line_to(cr, -18, 8.5);
   cairo_close_path(cr);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  cairo_set_line_width(cr, 3);
-  SetRgb(cr, 0x201a10);
-  cairo_stroke_preserve(cr);
-  cairo_pattern_t* g = cairo_pattern_create_linear(-30, -10, 30, 10);
+  cairo_pattern_t* g = cairo_pattern_create_linear(-38, 0, 0, 0);
   cairo_pattern_add_color_stop_rgb(g, 0, 0.8, 0.8, 0.8);
   cairo_pattern_add_color_stop_rgb(g, 1, 1, 1, 1);
   cairo_set_source(cr, g);
-  cairo_fill(cr);
+  cairo_fill_preserve(cr);
   cairo_pattern_destroy(g);
+  cairo_save(cr);
+  cairo_clip_preserve(cr);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
+  cairo_set_line_width(cr, 4);
+  SetRgb(cr, 0x201a10);
+  cairo_stroke(cr);
+  cairo_restore(cr);
   return canvas.Png();
 }
 
