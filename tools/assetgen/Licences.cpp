@@ -25,7 +25,7 @@ constexpr Credit kLibraries[] = {
     {"libogg", "BSD 3-clause", "libogg.txt"},
     {"libvorbis", "BSD 3-clause", "libvorbis.txt"},
     {"ENet", "MIT licence", "ENet.txt"},
-    {"DejaVu fonts (the game's font)", "Bitstream Vera licence", "DejaVu.txt"},
+    {"DejaVu fonts", "Bitstream Vera licence (the font of the game)", "DejaVu.txt"},
 };
 
 constexpr Credit kTools[] = {
