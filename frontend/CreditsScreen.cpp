@@ -14,7 +14,7 @@ namespace {
 
 constexpr int kRoleX = 325, kNameX = 545;
 constexpr int kFirstRoleY = 255, kRoleGap = 30;
-constexpr int kFirstTesterY = 430, kTesterGap = 25;
+constexpr int kFirstBuiltWithY = 430, kBuiltWithGap = 25;
 constexpr int kStyleLight = 1, kStyleDark = 2;
 
 struct Credit {
@@ -24,27 +24,26 @@ struct Credit {
 
 constexpr std::array<Credit, 6> kCredits = {{
     {u"Design & Programming:", u"The Kelvara team"},
-    {u"Artwork:", u"Drawn in code by the team"},
-    {u"Music:", u"Composed in code by the team"},
+    {u"Artwork:", u"The Kelvara team"},
+    {u"Music:", u"The Kelvara team"},
     {u"Editor:", u"The Kelvara team"},
-    {u"Legal Consultant:", u"Licences in short below"},
+    {u"Legal Consultant:", u"The Kelvara team"},
     {u"Beta Testers:", u"The Kelvara team"},
 }};
 
-// More of the last role, row by row, the left column first: the game was
-// played thousands of times by its own computer players and test rigs.
-constexpr std::array<const char16_t*, 8> kMoreTesters = {
-    u"CPU - Novice", u"CPU - Acolyte", u"CPU - Adept",  u"CPU - Master",
-    u"GoogleTest",   u"Xvfb",          u"xdotool",      u"Mesa llvmpipe",
+// Below the team, in its two columns, row by row and the left column first:
+// the libraries inside the game, each with its licence in short.
+constexpr std::array<const char16_t*, 8> kBuiltWith = {
+    u"Built with:",           u"SDL2, SDL2_mixer (zlib)",
+    u"FreeType (FTL)",        u"libpng, zlib (libpng, zlib)",
+    u"libjpeg-turbo (IJG)",   u"libogg, libvorbis (BSD)",
+    u"ENet (MIT)",            u"DejaVu fonts (Bitstream Vera)",
 };
-
-// The libraries and the font inside the game, each with its licence in short.
-constexpr std::array<const char16_t*, 2> kBuiltWith = {
-    u"Built with SDL2 and SDL2_mixer (zlib), FreeType (FTL), libpng (libpng), libjpeg (IJG),",
-    u"libvorbis (BSD), ENet (MIT) and the DejaVu fonts (Bitstream Vera), all under free licences.",
-};
-// Small print under the link, clear of the names above.
-constexpr int kBuiltWithY = 619, kBuiltWithGap = 14;
+// The whole licences, and the tools the game is made with, stand in a file
+// of the game folder; the line naming it sits between the libraries and the
+// rights notice.
+constexpr const char16_t* kLicencesLine = u"Licence texts and the tools we used: docs/Licences.txt";
+constexpr int kLicencesY = 535;
 
 // The address as a player reads it: the host name without the scheme.
 String ShortAddress(std::string_view address) {
@@ -63,20 +62,15 @@ void DrawTeam() {
     gGameText->DrawLabel(kCredits[i].role, kRoleX, y, kStyleDark, 0, 1.0f, 0);
     gGameText->DrawLabel(kCredits[i].name, kNameX, y, kStyleLight, 0, 1.0f, 0);
   }
-  for (size_t i = 0; i < kMoreTesters.size(); ++i) {
-    const int x = i % 2 == 0 ? kRoleX : kNameX;
-    const int y = kFirstTesterY + static_cast<int>(i / 2) * kTesterGap;
-    gGameText->DrawLabel(kMoreTesters[i], x, y, kStyleLight, 0, 1.0f, 0);
-  }
 }
 
 void DrawBuiltWith() {
-  gGameText->UseFont(2);
   for (size_t i = 0; i < kBuiltWith.size(); ++i) {
-    const int y = kBuiltWithY + static_cast<int>(i) * kBuiltWithGap;
-    gGameText->DrawLabel(kBuiltWith[i], 512, y, kStyleLight, 1, 1.0f, 0);
+    const int x = i % 2 == 0 ? kRoleX : kNameX;
+    const int y = kFirstBuiltWithY + static_cast<int>(i / 2) * kBuiltWithGap;
+    gGameText->DrawLabel(kBuiltWith[i], x, y, kStyleLight, 0, 1.0f, 0);
   }
-  gGameText->UseFont(1);
+  gGameText->DrawLabel(kLicencesLine, 512, kLicencesY, kStyleLight, 1, 1.0f, 0);
 }
 
 }  // namespace

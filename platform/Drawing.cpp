@@ -7,6 +7,7 @@
 
 #include "platform/Font.h"
 #include "platform/Graphics.h"
+#include "platform/detail/PresentHooks.h"
 #include "platform/detail/QuadRecorder.h"
 #include "platform/detail/RenderBackend.h"
 
@@ -193,6 +194,7 @@ void DrawImage(const Image& image, float x, float y, int frame) {
 
 // Without any font the layer measures a plain 8 x 16 cell per character and draws nothing.
 void DrawText(const String& text, float x, float y) {
+  detail::RunTextHook(text, x, y);
   if (ImageFont* font = CurrentImageFont()) font->Draw(text, x, y);
 }
 

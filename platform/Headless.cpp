@@ -18,6 +18,7 @@ namespace {
 struct Script {
   std::function<void(int)> hook;
   std::function<bool(std::string_view)> openHook;
+  std::function<void(const String&, float, float)> textHook;
   int frameAdvance = 0;
   int presents = 0;
   int waitKeyAnswer = 0;
@@ -142,6 +143,10 @@ void OnOpenWithSystem(std::function<bool(std::string_view)> hook) {
   State().openHook = std::move(hook);
 }
 
+void OnDrawText(std::function<void(const String& text, float x, float y)> hook) {
+  State().textHook = std::move(hook);
+}
+
 void Reset() {
   State() = Script{};
   if (SDL_WasInit(SDL_INIT_EVENTS)) {
@@ -161,6 +166,10 @@ void RunPresentHooks() {
   if (s.frameAdvance != 0 && ManualClockActive()) AdvanceClock(s.frameAdvance);
   // A copy: the hook may install the next hook or reset the script.
   if (auto hook = s.hook) hook(s.presents);
+}
+
+void RunTextHook(const String& text, float x, float y) {
+  if (const auto& hook = script::State().textHook) hook(text, x, y);
 }
 
 int ScriptedWaitKeyAnswer() { return script::State().waitKeyAnswer; }

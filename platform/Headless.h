@@ -5,6 +5,8 @@
 #include <functional>
 #include <string_view>
 
+#include "platform/Strings.h"
+
 namespace platform::script {
 
 void KeyPress(int vkCode);          // down and up
@@ -29,6 +31,10 @@ void SetWaitKeyAnswer(int vkCode);
 // While set, a document or web address the program asks the system to open goes
 // to the hook instead of the desktop's handler, and its answer is returned.
 void OnOpenWithSystem(std::function<bool(std::string_view target)> hook);
+// Called before every line of text is drawn, with the text and its pen
+// position; the colour, alpha and font in force are the ones it is drawn in,
+// and the back buffer still shows what lies under it.
+void OnDrawText(std::function<void(const String& text, float x, float y)> hook);
 void Reset();
 
 }  // namespace platform::script

@@ -4,6 +4,8 @@
 #pragma once
 #include <string_view>
 
+#include "platform/Strings.h"
+
 namespace platform::detail {
 
 void RunPresentHooks();
@@ -11,5 +13,7 @@ void RunPresentHooks();
 // A scripted run's stand-in for the desktop's handler: true when the script took
 // the target, with its answer in `opened`.
 bool ScriptedOpen(std::string_view target, bool& opened);
+
+void RunTextHook(const String& text, float x, float y);
 
 }  // namespace platform::detail

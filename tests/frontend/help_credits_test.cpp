@@ -1,6 +1,8 @@
 // The help pages opened from a game, and the credits with their web link.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -18,6 +20,7 @@
 #include "shell/System.h"
 #include "tests/frontend/FrontDoorKit.h"
 #include "tests/support/Harness.h"
+#include "tests/support/LabelContrast.h"
 
 namespace {
 
@@ -172,6 +175,58 @@ TEST(CreditsScreenTest, TheLinkOpensTheSiteOncePerClickAndTheCreditsStay) {
       .Then([] { EXPECT_TRUE(Heading(ScreenMainMenu)); });
   EXPECT_TRUE(steps.Run());
   script::OnOpenWithSystem(nullptr);
+}
+
+// The credits read as a list: no two lines cross, every line stays inside the
+// ring of the background, and each library named on the screen has its whole
+// licence in the file the screen names, in the game folder.
+TEST(CreditsScreenTest, LinesStandApartInsideTheRingAndTheLibrariesHaveTheirLicencesInTheGameFolder) {
+  GameFolder folder;
+  contrast::Recorder recorder;
+  std::vector<contrast::DrawnText> lines;
+  Script steps;
+  steps.EveryFrame([&recorder] { recorder.FrameEnds(); });
+  FromSplash(steps,
+             [&recorder] {
+               recorder.Listen();
+               gSystem->ChangeScreen(ScreenCredits);
+             })
+      .OnScreen(ScreenCredits, [] {})
+      .Then([&] { lines = recorder.Last(); });
+  EXPECT_TRUE(steps.Run());
+  ASSERT_GE(lines.size(), 20u);
+  // The ring of the background: centre (512, 420), inner edge 350 pixels out.
+  constexpr double kRingX = 512, kRingY = 420, kInside = 340;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const contrast::DrawnText& a = lines[i];
+    for (int cx : {a.x, a.x + a.w}) {
+      for (int cy : {a.y, a.y + a.h}) {
+        EXPECT_LT(std::hypot(cx - kRingX, cy - kRingY), kInside) << "\"" << a.Utf8() << "\" reaches the ring";
+      }
+    }
+    for (size_t j = i + 1; j < lines.size(); ++j) {
+      EXPECT_FALSE(a.Overlaps(lines[j].x, lines[j].y, lines[j].w, lines[j].h))
+          << "\"" << a.Utf8() << "\" crosses \"" << lines[j].Utf8() << "\"";
+    }
+  }
+  const std::string licences = folder.Read("docs/Licences.txt");
+  bool namesTheFile = false;
+  for (const contrast::DrawnText& line : lines) {
+    namesTheFile |= line.Utf8().find("docs/Licences.txt") != std::string::npos;
+    // A library line reads "name, name (licence, licence)".
+    const std::string text = line.Utf8();
+    const size_t open = text.find(" (");
+    if (open == std::string::npos || line.y < 430 || line.y > 505) continue;
+    std::string names = text.substr(0, open);
+    for (size_t at = 0; at <= names.size();) {
+      const size_t comma = std::min(names.find(", ", at), names.size());
+      const std::string name = names.substr(at, comma - at);
+      EXPECT_NE(licences.find(name + "\n"), std::string::npos) << name << " has its licence in the file";
+      at = comma + 2;
+    }
+  }
+  EXPECT_TRUE(namesTheFile);
+  EXPECT_GT(licences.size(), 50000u) << "the whole texts, not only their names";
 }
 
 }  // namespace

@@ -5,16 +5,20 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "game/Game.h"
 #include "platform/Headless.h"
 #include "shell/Constants.h"
+#include "shell/Gfx.h"
 #include "shell/Globals.h"
 #include "shell/System.h"
+#include "shell/Utils.h"
 #include "tests/frontend/FrontDoorKit.h"
 #include "tests/game/GameShell.h"
 #include "tests/game/PlayKit.h"
 #include "tests/support/Harness.h"
+#include "tests/support/LabelContrast.h"
 
 namespace {
 
@@ -152,13 +156,41 @@ CellPos WrongCell(const TTutorial& step) {
   return {0, 0};
 }
 
-void AddPlacementStep(Script& steps, int s, const TTutorial& step) {
+// The arrow bobs from its anchor towards the lower left by up to 23.5 pixels;
+// at no point of the way may it lie on the text it stands beside. A text's
+// ink, with its outline, fills its line down to where descenders begin.
+void ExpectArrowClearOf(const contrast::DrawnText* text, float anchorX, float anchorY, const char* what) {
+  ASSERT_TRUE(text) << what << " is drawn";
+  ASSERT_TRUE(gGfx->arrow);
+  for (float bob = 0.0f; bob >= -23.5f; bob -= 0.5f) {
+    const int x = static_cast<int>(anchorX + bob), y = static_cast<int>(anchorY - bob);
+    EXPECT_FALSE(ImageTouchesRect(*gGfx->arrow, x, y, 0, text->x - 1, text->y, text->w + 2, text->h * 4 / 5))
+        << "the arrow at (" << x << ", " << y << ") lies on " << what;
+  }
+}
+
+// Yang's score texts on the fire column, the Seng count and then the Ko count.
+std::vector<const contrast::DrawnText*> YangFireScore(const contrast::Recorder& recorder) {
+  std::vector<const contrast::DrawnText*> texts;
+  for (const contrast::DrawnText& t : recorder.Last()) {
+    if (t.outlined && t.y == 83 && t.x >= 695 && t.x < 740) texts.push_back(&t);
+  }
+  return texts;
+}
+
+void AddPlacementStep(Script& steps, int s, const TTutorial& step, const contrast::Recorder* recorder) {
   steps.When([s] { return LessonWaitsAt(s); },
-             [s, step] {
+             [s, step, recorder] {
                EXPECT_EQ(gGame->hand[step.handSlot][SideYang].kind, kLessonTile.at(s)) << "step " << s;
                EXPECT_EQ(SlotCount(*gGame), 1) << "step " << s;
                EXPECT_EQ(gGame->board[step.targetX][step.targetY].isSlot, 1) << "step " << s;
                if (s == 6) Shot("tutorial_placement_step");
+               if (s == 2 && recorder) {
+                 const TTile& tile = gGame->hand[step.handSlot][SideYang];
+                 ExpectArrowClearOf(recorder->Find("Yang Turn"), tile.x + 54.0f, tile.y - 64.0f,
+                                    "the turn line beside the highlighted hand tile");
+                 Shot("tutorial_hand_tile");
+               }
                // Another hand tile cannot be taken.
                playkit::ClickHandSlot(step.handSlot == 1 ? 2 : 1);
              })
@@ -188,8 +220,10 @@ void AddPlacementStep(Script& steps, int s, const TTutorial& step) {
 TEST(TutorialScenario, TheWholeLessonFromTheWelcomeToFinish) {
   harness::GameFolder folder;  // first run: the welcome offers the tutorial
   const std::vector<TTutorial> lesson = TutorialStepsScript();
+  contrast::Recorder recorder;
   Script steps;
-  steps.OnScreen(ScreenMainMenu, [] {
+  steps.EveryFrame([&recorder] { recorder.FrameEnds(); }).OnScreen(ScreenMainMenu, [&recorder] {
+    recorder.Listen();
     EXPECT_EQ(gSystem->playedBefore, 0);
     script::Click(1, 666, 443);  // PLAY TUTORIAL
   });
@@ -197,7 +231,7 @@ TEST(TutorialScenario, TheWholeLessonFromTheWelcomeToFinish) {
   for (int s = 1; s <= 16; ++s) {
     const TTutorial& step = lesson[s];
     if (step.handSlot > 0) {
-      AddPlacementStep(steps, s, step);
+      AddPlacementStep(steps, s, step, &recorder);
       steps.When([] { return gGame->current == SideYin; },
                  [&yinSlotOne] {
                    EXPECT_FALSE(gGame->infoBox) << "no panel while yin answers";
@@ -212,7 +246,7 @@ TEST(TutorialScenario, TheWholeLessonFromTheWelcomeToFinish) {
                 });
       continue;
     }
-    steps.When([s] { return LessonWaitsAt(s); }, [s, step] {
+    steps.When([s] { return LessonWaitsAt(s); }, [s, step, &recorder] {
       EXPECT_EQ(gGame->infoBox->x, 20);
       EXPECT_EQ(gGame->infoBox->y, 500);
       EXPECT_EQ(SlotCount(*gGame), 0) << "step " << s;
@@ -222,9 +256,17 @@ TEST(TutorialScenario, TheWholeLessonFromTheWelcomeToFinish) {
       if (s == 8) {
         EXPECT_EQ(gGame->scores[TileFire][kSeng][SideYang], 1) << "the fire just created";
         EXPECT_EQ(gGame->arrowAnchorX, 746);
+        const auto fire = YangFireScore(recorder);
+        ASSERT_EQ(fire.size(), 2u) << "yang's fire Seng and Ko counts";
+        EXPECT_EQ(fire[0]->Utf8() + fire[1]->Utf8(), "1/0");
+        for (const contrast::DrawnText* count : fire) {
+          ExpectArrowClearOf(count, gGame->arrowAnchorX, gGame->arrowAnchorY, "yang's fire score");
+        }
         Shot("tutorial_arrow_step");
       }
-      if (s == 13) EXPECT_EQ(gGame->scores[TileWater][kKo][SideYang], 1) << "yin's water destroyed";
+      if (s == 13) {
+        EXPECT_EQ(gGame->scores[TileWater][kKo][SideYang], 1) << "yin's water destroyed";
+      }
       if (s == 16) {
         EXPECT_EQ(gGame->tutorialDeckIndex, 20) << "nineteen scripted tiles dealt";
         EXPECT_EQ(gGame->board[6][4].owner, SideYang) << "yin's earth transformed";

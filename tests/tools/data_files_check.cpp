@@ -3,6 +3,7 @@
 #include FT_FREETYPE_H
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <sstream>
 
@@ -68,9 +69,34 @@ TEST(Records, EveryRowIsBeatable) {
   }
 }
 
-// The tip line is drawn as "Tip: " + tip at 16 pixels and must fit the
-// screen; lines of 10 characters or fewer would be skipped by the reader.
-TEST(Tips, CountLengthAndWidthInTheGameFont) {
+// The opaque span of the new-game panel on a screen row, in screen x: the
+// image is drawn with its centre at (672, 552).
+struct Span {
+  int left = 0, right = -1;
+};
+Span PanelSpanOnRow(int screenY) {
+  const Rgba panel = ReadPng("gfx/menu_options.png");
+  const int left = 672 - panel.width / 2, top = 552 - panel.height / 2;
+  Span span;
+  const int row = screenY - top;
+  if (row < 0 || row >= panel.height) return span;
+  for (int x = 0; x < panel.width; ++x) {
+    if (panel.Alpha(x, row) < 250) continue;
+    if (span.right < span.left) span.left = left + x;
+    span.right = left + x;
+  }
+  return span;
+}
+
+// The tip line is "Tip: " + tip, centred at (695, 720) at 16 pixels in the
+// game font, on the new-game panel: it must stay on the panel, inside its
+// border. Lines of 10 characters or fewer would be skipped by the reader.
+TEST(Tips, CountLengthAndEveryTipInsideThePanelInTheGameFont) {
+  constexpr int kTipX = 695, kTipY = 720, kLineHeight = 19, kBorder = 12;
+  const Span top = PanelSpanOnRow(kTipY), bottom = PanelSpanOnRow(kTipY + kLineHeight);
+  ASSERT_LE(top.left, top.right) << "the panel reaches the tip line";
+  const int left = std::max(top.left, bottom.left) + kBorder;
+  const int right = std::min(top.right, bottom.right) - kBorder;
   const Bytes text = Slurp(AssetPath("tips.dat"));
   const Bytes font = Slurp(EmbeddedPath("studimn.ttf"));
   FT_Library library;
@@ -83,12 +109,15 @@ TEST(Tips, CountLengthAndWidthInTheGameFont) {
   for (std::string line; std::getline(lines, line);) {
     EXPECT_GT(line.size(), 10u) << line;
     EXPECT_EQ(line.find('\r'), std::string::npos);
-    long width = 0;
+    // Measured as the game measures: hard-edged glyphs, advances summed.
+    double width = 0;
     for (unsigned char c : "Tip: " + line) {
-      ASSERT_EQ(FT_Load_Char(face, c, FT_LOAD_DEFAULT), 0);
-      width += face->glyph->advance.x >> 6;
+      ASSERT_EQ(FT_Load_Char(face, c, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO), 0);
+      width += face->glyph->advance.x / 64.0;
     }
-    EXPECT_LT(width, 650) << line;
+    const int start = kTipX - static_cast<int>(width) / 2;
+    EXPECT_GE(start, left) << line;
+    EXPECT_LE(start + width, right) << line << " ends " << start + width - right << " px past the panel";
     ++count;
   }
   EXPECT_GE(count, 15);

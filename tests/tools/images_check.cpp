@@ -2,8 +2,9 @@
 // loads them.
 #include <gtest/gtest.h>
 #include <jpeglib.h>
-#include <png.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <cmath>
 #include <cstdio>
 
@@ -11,28 +12,6 @@
 
 namespace asset_checks {
 namespace {
-
-struct Rgba {
-  int width = 0, height = 0;
-  bool hasAlpha = false;
-  std::vector<std::uint8_t> px;  // 4 bytes a pixel
-  int Alpha(int x, int y) const { return px[(static_cast<std::size_t>(y) * width + x) * 4 + 3]; }
-};
-
-Rgba ReadPng(const std::string& rel) {
-  Rgba img;
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  const std::string path = AssetPath(rel).string();
-  if (!png_image_begin_read_from_file(&image, path.c_str())) return img;
-  img.hasAlpha = (image.format & PNG_FORMAT_FLAG_ALPHA) != 0;
-  image.format = PNG_FORMAT_RGBA;
-  img.width = static_cast<int>(image.width);
-  img.height = static_cast<int>(image.height);
-  img.px.resize(PNG_IMAGE_SIZE(image));
-  if (!png_image_finish_read(&image, nullptr, img.px.data(), 0, nullptr)) img.width = img.height = 0;
-  return img;
-}
 
 struct Rgb {
   int width = 0, height = 0;
@@ -155,6 +134,44 @@ TEST(Images, JpegsHoldNoMaskColour) {
       EXPECT_EQ(img.height, 768);
     }
   }
+}
+
+// The box of the pixels at least this opaque.
+struct Box {
+  int left, top, right, bottom;
+};
+Box OpaqueBox(const Rgba& img, int minAlpha) {
+  Box box{img.width, img.height, -1, -1};
+  for (int y = 0; y < img.height; ++y) {
+    for (int x = 0; x < img.width; ++x) {
+      if (img.Alpha(x, y) < minAlpha) continue;
+      box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x), std::max(box.bottom, y)};
+    }
+  }
+  return box;
+}
+
+// Both are drawn centred on a point: the splash centres the maker's logo on
+// the screen, the tutorial centres the arrow on what it shows.
+TEST(Images, TheLogoStandsInTheMiddleAndTheArrowTipsAtItsCentre) {
+  const Rgba logo = ReadPng("gfx/logo_orvel.png");
+  const Box art = OpaqueBox(logo, 32);
+  ASSERT_LE(art.left, art.right);
+  EXPECT_LE(std::abs(art.left - (logo.width - 1 - art.right)), 2) << art.left << " " << art.right;
+  EXPECT_LE(std::abs(art.top - (logo.height - 1 - art.bottom)), 2) << art.top << " " << art.bottom;
+
+  const Rgba arrow = ReadPng("gfx/arrow.png");
+  const int cx = arrow.width / 2, cy = arrow.height / 2;
+  const Box body = OpaqueBox(arrow, 128);
+  EXPECT_GE(body.left, cx - 2) << "nothing of the arrow left of its tip";
+  EXPECT_LE(body.bottom, cy + 8) << "nothing of the arrow much below its tip";
+  EXPECT_GT(body.right, cx + 25) << "the body reaches away to the right";
+  EXPECT_LT(body.top, cy - 8) << "and up";
+  bool tipNearCentre = false;
+  for (int y = cy - 6; y <= cy + 6; ++y) {
+    for (int x = cx - 6; x <= cx + 6; ++x) tipNearCentre |= arrow.Alpha(x, y) >= 128;
+  }
+  EXPECT_TRUE(tipNearCentre) << "the tip stands beside the centre";
 }
 
 TEST(Images, PanelAndLogosFitWhereTheyAreDrawn) {

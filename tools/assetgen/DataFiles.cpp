@@ -10,6 +10,7 @@ void AddDataFiles(std::vector<Asset>& out) {
                    return ToBytes(text);
                  }});
   out.push_back({Folder::Installation, "docs/Network Help.rtf", NetworkHelpDocument});
+  out.push_back({Folder::Installation, "docs/Licences.txt", LicencesDocument});
 }
 
 }  // namespace assetgen

@@ -10,5 +10,6 @@ namespace assetgen {
 Bytes FreshRecords();                 // data.dat
 std::vector<std::string> GameTips();  // tips.dat, one line each
 Bytes NetworkHelpDocument();          // docs/Network Help.rtf
+Bytes LicencesDocument();             // docs/Licences.txt
 
 }  // namespace assetgen

@@ -20,6 +20,8 @@ Bytes Spark();
 Bytes ScoreSymbols();
 Bytes DialoguePanel();
 Bytes MenuOptionsPanel();
+// The mid-toned plate that the menus' text stands on.
+void MidTonePlate(cairo_t* cr, double x, double y, double w, double h, double radius);
 
 // Full-screen images.
 Bytes BoardOverlay();

@@ -1,5 +1,6 @@
 // The maker's logo for the splash, the game's logo for the first-run set-up
 // screen and the optional partner logo.
+#include <algorithm>
 #include <cmath>
 
 #include "assetgen/Canvas.h"
@@ -11,8 +12,20 @@ namespace assetgen {
 
 Bytes MakerLogo() {
   // Shown alone on white: a hexagon seal with a leaf and the maker's name.
+  // The art is laid out from x 0 and then shifted so that it stands in the
+  // middle of the image: the splash centres the image on the screen.
   Canvas canvas(460, 200);
   cairo_t* cr = canvas.cr();
+  // Where the ink of a line set at x ends.
+  auto inkRight = [cr](const char* text, double size, double x) {
+    SetFont(cr, size);
+    cairo_text_extents_t e;
+    cairo_text_extents(cr, text, &e);
+    return x + e.x_bearing + e.width;
+  };
+  const double artLeft = 90 - 70 - 1.5;
+  const double artRight = std::max(inkRight("Orvel", 82, 182), inkRight("G  A  M  E  S", 22, 186));
+  cairo_translate(cr, (canvas.width() - (artRight - artLeft)) / 2 - artLeft, 0);
   HexagonPath(cr, 90, 100, 70, 81);
   cairo_pattern_t* g = cairo_pattern_create_linear(0, 20, 0, 180);
   cairo_pattern_add_color_stop_rgb(g, 0, 0.12, 0.45, 0.42);

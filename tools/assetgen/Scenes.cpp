@@ -300,6 +300,9 @@ Bytes MenuBackground() {
     return Mix(c, FromRgb(0xf0d8c8), std::clamp(mist * 0.35, 0.0, 1.0));
   });
   Mountains(canvas, 4, 560, 52, 0x141a2a, 0x6a6a8a);
+  // The plate under the main menu, its welcome and the options menu; the
+  // set-up and settings screens lay their own taller panel over it.
+  MidTonePlate(cr, 500, 228, 350, 304, 18);
   // The game's emblem and name.
   const double ex = 250, ey = 250;
   cairo_arc(cr, ex, ey, 132, 0, 2 * M_PI);
@@ -321,15 +324,17 @@ Bytes MenuBackground() {
 
 Bytes CircleBackground() {
   // A great ring of the five elements round a calm centre for tables and
-  // text.
+  // text. The centre is a mid blue, lit evenly, on which black and white
+  // labels both read; the dark sets in only past the ring.
   Canvas canvas(kW, kH);
   cairo_t* cr = canvas.cr();
   const double cx = 512, cy = 420;
-  const Colour inner = FromRgb(0x3a4a6a), outer = FromRgb(0x0c1226);
+  const Colour inner = FromRgb(0x5c78a7), outer = FromRgb(0x0c1226);
   PaintField(canvas, [&](double x, double y) {
-    const double d = std::hypot(x - cx, (y - cy) * 1.1) / 560;
+    const double r = std::hypot(x - cx, y - cy);
     const double n = Fbm(x / 240, y / 240, 4, 61) - 0.5;
-    return Mix(inner, outer, std::clamp(d + n * 0.3, 0.0, 1.0));
+    const Colour calm = Mix(inner, FromRgb(0x5874a3), 0.5 + n * 0.6);
+    return Mix(calm, outer, std::clamp((r - 336) / 70 + n * 0.3, 0.0, 1.0));
   });
   for (int ring = 0; ring < 3; ++ring) {
     cairo_arc(cr, cx, cy, 350 + ring * 14, 0, 2 * M_PI);

@@ -1,37 +1,38 @@
-// Tips for the new-game screen, one short line each, taken from the rules.
+// Tips for the new-game screen, taken from the rules; each is one short line
+// that stays on the set-up panel.
 #include "assetgen/DataFiles.h"
 
 namespace assetgen {
 
 std::vector<std::string> GameTips() {
   return {
-      "The creation cycle runs Wood, Fire, Earth, Metal, Water and back to Wood.",
-      "Two touching Wood tiles beside your Fire tile create the Fire (Seng).",
-      "Wood destroys Earth, Earth destroys Water and Water destroys Fire (Ko).",
-      "Fire destroys Metal and Metal destroys Wood.",
-      "To destroy, put a pair of one element against the enemy tile it beats.",
-      "All three tiles of a triangle must touch each other to create or destroy.",
-      "Created and destroyed tiles score their points, then leave the board.",
-      "Your pair of an element turns an enemy tile of that element to your side.",
-      "A turned tile checks its own triangles at once, so turns can cascade.",
-      "Transforming scores nothing, but it can set up your next triangle.",
-      "Watch the enemy pairs: a badly placed tile is destroyed at once.",
-      "The Kelvara tile stands for any element, but it is never created.",
-      "Any pair of one element, or an element and a Kelvara, destroys a Kelvara.",
-      "Two Kelvara tiles of one side destroy any enemy tile in their triangle.",
-      "Put a Yin Yang tile on any tile in play to turn it to the other side.",
-      "Put a Move tile on one of your tiles, then place that tile anew.",
-      "Score both Seng and Ko in one element for a balance bonus point.",
-      "Seng in all five elements earns 2 bonus points, and so does Ko in all five.",
-      "Win both the all-Seng and the all-Ko bonus for one more point.",
-      "Dragon style: place your tile next to any tile on the board.",
-      "Snake style: place next to one of your own tiles whenever you have one.",
+      "Seng: Wood, Fire, Earth, Metal, Water, Wood.",
+      "Two Woods touching your Fire create it (Seng).",
+      "Ko: Wood beats Earth, Earth beats Water.",
+      "Ko: Water beats Fire, Fire Metal, Metal Wood.",
+      "A pair that beats an enemy tile destroys it.",
+      "All three tiles of a triangle must touch.",
+      "Created or destroyed tiles score, then leave.",
+      "Your pair turns an enemy tile of its element.",
+      "A turned tile acts at once: turns can cascade.",
+      "Turning scores nothing but sets up triangles.",
+      "Watch enemy pairs: a careless tile is lost.",
+      "A Kelvara tile is any element, never created.",
+      "A Kelvara falls to any pair or element + Kelvara.",
+      "Your two Kelvara tiles destroy any enemy tile.",
+      "A Yin Yang tile turns any tile in play over.",
+      "Put a Move tile on your tile, then place it anew.",
+      "Seng and Ko in one element: a bonus point.",
+      "Seng, or Ko, in all five elements: 2 bonus points.",
+      "Both five-element bonuses: one point more.",
+      "Dragon style: place next to any tile.",
+      "Snake style: place next to your own tiles.",
       "Tiger style: any free cell of the board will do.",
-      "Solitaire: clear all twelve yin tiles from the board as fast as you can.",
-      "No special tiles are dealt in the first round of a game.",
-      "A small deck holds 20 tiles for each side, a large deck 25.",
-      "The slot button on the right shows where your tile may go.",
-      "Press P to pause a game and F12 to save a screenshot.",
+      "Solitaire: clear all twelve yin tiles, fast.",
+      "No special tiles come in a game's first round.",
+      "A small deck has 20 tiles a side, a large 25.",
+      "The slot button shows where your tile may go.",
+      "P pauses a game; F12 saves a screenshot.",
   };
 }
 

@@ -1,5 +1,6 @@
 // Small interface images: game buttons, mouse pointers, the pointer arrow,
 // the spark, the score symbols and the two panels.
+#include <algorithm>
 #include <cmath>
 
 #include "assetgen/Canvas.h"
@@ -9,6 +10,8 @@
 
 namespace assetgen {
 namespace {
+
+constexpr int kPanelImageWidth = 520, kPanelLeft = 36;
 
 void ButtonIcon(cairo_t* cr, int icon, double cx, double cy, unsigned ink) {
   SetRgb(cr, ink);
@@ -160,30 +163,42 @@ Bytes MousePointers() {
 }
 
 Bytes PointerArrow() {
-  // Points down and to the left, its tip at the lower-left corner; drawn
+  // The game draws the arrow centred on the point it shows and bobs it
+  // towards the lower left, so the tip stands just right of the middle of
+  // the image and the body reaches away up and to the right.
+  // Beside a hand tile the point shown is the end of the turn line: the
+  // arrow points left and only a little down, so that as it bobs nothing of
+  // it, the upper barb included, crosses that line's last letters. Drawn
   // light because the game tints it with a pulsing grey.
-  Canvas canvas(64, 64);
+  constexpr int kSize = 120;
+  constexpr double kLean = 15 * M_PI / 180;
+  Canvas canvas(kSize, kSize);
   cairo_t* cr = canvas.cr();
-  cairo_translate(cr, 32, 32);
-  cairo_rotate(cr, M_PI * 0.75);  // from pointing right to pointing down-left
-  cairo_move_to(cr, 40, 0);
-  cairo_line_to(cr, 12, -19);
-  cairo_line_to(cr, 12, -8);
-  cairo_line_to(cr, -30, -8);
-  cairo_line_to(cr, -30, 8);
-  cairo_line_to(cr, 12, 8);
-  cairo_line_to(cr, 12, 19);
+  cairo_translate(cr, kSize / 2.0 + 4, kSize / 2.0 + 2);
+  cairo_rotate(cr, M_PI - kLean);  // from pointing right to pointing left and a little down
+  // The outline is stroked inside the shape only, so the tip ends where it is set.
+  // Short enough to end before the deck count that follows the turn line.
+  cairo_move_to(cr, 0, 0);
+  cairo_line_to(cr, -18, -8.5);
+  cairo_line_to(cr, -16, -4);
+  cairo_line_to(cr, -38, -4);
+  cairo_line_to(cr, -38, 4);
+  cairo_line_to(cr, -16, 4);
+  cairo_line_to(cr, -18, 8.5);
   cairo_close_path(cr);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  cairo_set_line_width(cr, 3);
-  SetRgb(cr, 0x201a10);
-  cairo_stroke_preserve(cr);
-  cairo_pattern_t* g = cairo_pattern_create_linear(-30, -10, 30, 10);
+  cairo_pattern_t* g = cairo_pattern_create_linear(-38, 0, 0, 0);
   cairo_pattern_add_color_stop_rgb(g, 0, 0.8, 0.8, 0.8);
   cairo_pattern_add_color_stop_rgb(g, 1, 1, 1, 1);
   cairo_set_source(cr, g);
-  cairo_fill(cr);
+  cairo_fill_preserve(cr);
   cairo_pattern_destroy(g);
+  cairo_save(cr);
+  cairo_clip_preserve(cr);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
+  cairo_set_line_width(cr, 4);
+  SetRgb(cr, 0x201a10);
+  cairo_stroke(cr);
+  cairo_restore(cr);
   return canvas.Png();
 }
 
@@ -235,27 +250,32 @@ Bytes DialoguePanel() {
   return canvas.Jpeg();
 }
 
-Bytes MenuOptionsPanel() {
-  // A tall paper scroll behind the settings; centred at (672, 552) it spans
-  // from y 222 down past the bottom of the screen.
-  Canvas canvas(460, 660);
-  cairo_t* cr = canvas.cr();
-  RoundedRect(cr, 6, 6, 448, 700, 18);
-  cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, 660);
-  cairo_pattern_add_color_stop_rgba(g, 0, 0.97, 0.93, 0.83, 0.82);
-  cairo_pattern_add_color_stop_rgba(g, 1, 0.9, 0.84, 0.7, 0.82);
-  cairo_set_source(cr, g);
+void MidTonePlate(cairo_t* cr, double x, double y, double w, double h, double radius) {
+  // Bronze lacquer of about a fifth of white's luminance: black text on it
+  // and white text on it both reach 4.5:1, and the game's labels come in
+  // both (a button is black at rest and white under the pointer).
+  RoundedRect(cr, x, y, w, h, radius);
+  SetRgb(cr, 0x897156);
   cairo_fill_preserve(cr);
-  cairo_pattern_destroy(g);
-  SetRgb(cr, 0x6a4a1e, 0.95);
+  SetRgb(cr, 0x3a2810);
   cairo_set_line_width(cr, 4);
   cairo_stroke(cr);
-  RoundedRect(cr, 14, 14, 432, 700, 12);
-  SetRgb(cr, 0x9a7a42, 0.8);
+  RoundedRect(cr, x + 8, y + 8, w - 16, h - 16, std::max(2.0, radius - 6));
+  SetRgb(cr, 0xe0bc70, 0.7);
   cairo_set_line_width(cr, 1.5);
   cairo_stroke(cr);
+}
+
+Bytes MenuOptionsPanel() {
+  // A tall panel behind the settings. The image is centred at (672, 552);
+  // the panel in it runs from x 448 to 926 on the screen, further right than
+  // left of that centre, so the tip line centred at x 695 has room, and from
+  // y 222 down past the bottom of the screen.
+  Canvas canvas(kPanelImageWidth, 660);
+  cairo_t* cr = canvas.cr();
+  MidTonePlate(cr, kPanelLeft, 6, kPanelImageWidth - 6 - kPanelLeft, 700, 18);
   // Knot ornament at the top.
-  DrawTaiji(cr, 230, 14, 9, 0);
+  DrawTaiji(cr, (kPanelLeft + kPanelImageWidth - 6) / 2.0, 14, 9, 0);
   return canvas.Png();
 }
 
