@@ -2,6 +2,8 @@
 // folder keeps what the game has changed there.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 
 #include "tests/tools/AssetFiles.h"
@@ -11,8 +13,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// One folder per process: two builds' checks may run on one machine at once.
 fs::path Scratch(const std::string& name) {
-  const fs::path dir = fs::temp_directory_path() / ("kelvara_asset_check_" + name);
+  const fs::path dir =
+      fs::temp_directory_path() / ("kelvara_asset_check_" + name + "_" + std::to_string(::getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir);
   return dir;
