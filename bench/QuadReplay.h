@@ -38,7 +38,7 @@ inline std::vector<Run> RunsOf(const std::vector<RecordedQuad>& quads) {
   std::vector<Run> runs;
   for (const RecordedQuad& q : quads) {
     if (runs.empty() || runs.back().texture != q.texture || runs.back().blend != q.blend) {
-      runs.push_back({q.texture, q.blend, {}});
+      runs.push_back({q.texture, q.blend, {}, {}});
     }
     Run& run = runs.back();
     const auto first = static_cast<GLuint>(run.corners.size());

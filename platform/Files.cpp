@@ -103,7 +103,7 @@ std::string NativePath(std::string_view gamePath) {
   std::string path;
   size_t start = 0;
   if (!gamePath.empty() && (gamePath[0] == '/' || gamePath[0] == '\\')) {
-    path = "/";
+    path.push_back('/');
     start = 1;
   }
   bool parentExists = true;

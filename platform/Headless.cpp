@@ -19,6 +19,7 @@ struct Script {
   std::function<void(int)> hook;
   std::function<bool(std::string_view)> openHook;
   std::function<void(const String&, float, float)> textHook;
+  std::function<void()> joinWaitHook;
   int frameAdvance = 0;
   int presents = 0;
   int waitKeyAnswer = 0;
@@ -146,6 +147,7 @@ void OnOpenWithSystem(std::function<bool(std::string_view)> hook) {
 void OnDrawText(std::function<void(const String& text, float x, float y)> hook) {
   State().textHook = std::move(hook);
 }
+void OnJoinWait(std::function<void()> hook) { State().joinWaitHook = std::move(hook); }
 
 void Reset() {
   State() = Script{};
@@ -178,6 +180,14 @@ bool ScriptedOpen(std::string_view target, bool& opened) {
   const auto& hook = script::State().openHook;
   if (!hook) return false;
   opened = hook(target);
+  return true;
+}
+
+bool RunJoinWaitHook() {
+  // A copy: the hook may clear itself.
+  auto hook = script::State().joinWaitHook;
+  if (!hook) return false;
+  hook();
   return true;
 }
 

@@ -35,6 +35,10 @@ void OnOpenWithSystem(std::function<bool(std::string_view target)> hook);
 // position; the colour, alpha and font in force are the ones it is drawn in,
 // and the back buffer still shows what lies under it.
 void OnDrawText(std::function<void(const String& text, float x, float y)> hook);
+// While set, a join that waits for its host calls the hook between its looks
+// at the link: a host in the same process, the other copy of the game in a
+// test, takes its turn on this thread as the other machine would run its frames.
+void OnJoinWait(std::function<void()> hook);
 void Reset();
 
 }  // namespace platform::script

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "platform/HostAddress.h"
+#include "platform/detail/PresentHooks.h"
 
 namespace platform {
 
@@ -282,8 +283,11 @@ bool ReplicationHost::Join(const std::string& address, int port, int timeoutMs) 
   for (;;) {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
     if (left <= 0) break;
+    // A host served in this process between the looks answers at once, so
+    // each look only glances at the link.
+    const long long look = detail::RunJoinWaitHook() ? 1 : std::min<long long>(left, 50);
     ENetEvent event;
-    const int got = enet_host_service(impl_->enet, &event, static_cast<enet_uint32>(std::min<long long>(left, 50)));
+    const int got = enet_host_service(impl_->enet, &event, static_cast<enet_uint32>(look));
     if (got < 0) break;
     if (got == 0) continue;
     if (event.type == ENET_EVENT_TYPE_CONNECT && event.peer == server) {

@@ -15,5 +15,8 @@ void RunPresentHooks();
 bool ScriptedOpen(std::string_view target, bool& opened);
 
 void RunTextHook(const String& text, float x, float y);
+// A scripted run's turn for a host in the same process while a join waits;
+// false when no script serves one.
+bool RunJoinWaitHook();
 
 }  // namespace platform::detail

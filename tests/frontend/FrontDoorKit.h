@@ -6,11 +6,13 @@
 
 #include <cstdlib>
 #include <functional>
+#include <source_location>
 #include <string>
 #include <vector>
 
 #include "platform/Graphics.h"
 #include "platform/Headless.h"
+#include "shell/Constants.h"
 #include "shell/Globals.h"
 #include "shell/System.h"
 #include "tests/support/Harness.h"
@@ -41,35 +43,73 @@ inline void Shot(const std::string& name) {
                      platform::kSceneHeight, 90);
 }
 
+// A step is known in a stall report by its label, or else by the line that added it.
 class Script {
  public:
-  Script& When(std::function<bool()> ready, std::function<void()> act) {
-    steps_.push_back({std::move(ready), std::move(act)});
-    return *this;
+  using Where = std::source_location;
+
+  Script& When(std::function<bool()> ready, std::function<void()> act, Where at = Where::current()) {
+    return Add({}, std::move(ready), std::move(act), at);
   }
-  Script& Then(std::function<void()> act) { return When([] { return true; }, std::move(act)); }
+  Script& When(std::string label, std::function<bool()> ready, std::function<void()> act,
+               Where at = Where::current()) {
+    return Add(std::move(label), std::move(ready), std::move(act), at);
+  }
+  Script& Then(std::function<void()> act, Where at = Where::current()) {
+    return Add({}, Always, std::move(act), at);
+  }
+  Script& Then(std::string label, std::function<void()> act, Where at = Where::current()) {
+    return Add(std::move(label), Always, std::move(act), at);
+  }
+  Script& OnScreen(int screen, std::function<void()> act, Where at = Where::current()) {
+    return Add({}, [screen] { return Settled(screen); }, std::move(act), at);
+  }
+  Script& OnScreen(std::string label, int screen, std::function<void()> act, Where at = Where::current()) {
+    return Add(std::move(label), [screen] { return Settled(screen); }, std::move(act), at);
+  }
   // Runs at every frame before the steps, waiting or not: another copy of the
   // game stepping along, say.
   Script& EveryFrame(std::function<void()> act) {
     everyFrame_ = std::move(act);
     return *this;
   }
-  Script& OnScreen(int screen, std::function<void()> act) {
-    return When([screen] { return Settled(screen); }, std::move(act));
-  }
 
-  // Runs the program until the last step has acted; true if every step ran.
-  bool Run(int maxFrames = 3000) {
-    harness::RunProgram([this](int frame) { Step(); }, 15, maxFrames);
-    return next_ == steps_.size();
+  // Runs the program until the last step has acted. A run that stalls says
+  // which step it waited at and for how many frames, so a failure on another
+  // machine can be read from its log alone.
+  testing::AssertionResult Run(int maxFrames = 3000) {
+    harness::RunProgram([this](int frame) { Step(frame); }, 15, maxFrames);
+    if (next_ == steps_.size()) return testing::AssertionSuccess();
+    testing::AssertionResult stalled = testing::AssertionFailure();
+    stalled << "stalled at step " << next_ + 1 << " of " << steps_.size();
+    const Entry& waiting = steps_[next_];
+    if (!waiting.label.empty()) stalled << " \"" << waiting.label << "\"";
+    stalled << " (" << waiting.file << ":" << waiting.line << ")";
+    stalled << " at frame " << lastFrame_ << " of " << maxFrames << ", on screen " << lastScreen_;
+    if (next_ > 0) stalled << "; the step before acted at frame " << actedAt_;
+    return stalled;
   }
 
  private:
   struct Entry {
+    std::string label;
     std::function<bool()> ready;
     std::function<void()> act;
+    std::string file;
+    unsigned line = 0;
   };
-  void Step() {
+  static bool Always() { return true; }
+
+  Script& Add(std::string label, std::function<bool()> ready, std::function<void()> act, Where at) {
+    const std::string file = at.file_name();
+    steps_.push_back({std::move(label), std::move(ready), std::move(act),
+                      file.substr(file.find_last_of('/') + 1), at.line()});
+    return *this;
+  }
+
+  void Step(int frame) {
+    lastFrame_ = frame;
+    lastScreen_ = gSystem->screen;
     if (everyFrame_) everyFrame_();
     if (wait_ > 0) {
       --wait_;
@@ -82,12 +122,16 @@ class Script {
     if (!steps_[next_].ready()) return;
     steps_[next_++].act();
     wait_ = kSettleFrames;
+    actedAt_ = frame;
   }
 
   std::vector<Entry> steps_;
   std::function<void()> everyFrame_;
   size_t next_ = 0;
   int wait_ = 0;
+  int actedAt_ = 0;
+  int lastFrame_ = 0;
+  int lastScreen_ = ScreenNone;
 };
 
 // The options of a player who has been here before, in a window.

@@ -44,9 +44,9 @@ inline bool BoardReady() {
 // From the splash to the main menu, then the game as the set-up screen makes it.
 inline Script& StartGame(Script& steps, const GameChoice& c) {
   return steps
-      .When([] { return gSystem && gSystem->screen == ScreenSplash && gSystem->fadeSpeed == 0; },
+      .When("splash", [] { return gSystem && gSystem->screen == ScreenSplash && gSystem->fadeSpeed == 0; },
             [] { gSystem->ChangeScreen(ScreenMainMenu); })
-      .OnScreen(ScreenMainMenu,
+      .OnScreen("main menu", ScreenMainMenu,
                 [c] { gGame = TGame::Create(c.style, c.deck, c.yang, c.yin, 0); });
 }
 
@@ -71,7 +71,7 @@ inline void SetHand(TGame& g, TTile a, TTile b, TTile c) {
 // place, then hand slot `pick` clicked.
 inline Script& StartOnBoard(Script& steps, const GameChoice& c, std::string picture,
                             std::array<TTile, 3> hand, int pick) {
-  return StartGame(steps, c).When(BoardReady, [picture, hand, pick] {
+  return StartGame(steps, c).When("board ready", BoardReady, [picture, hand, pick] {
     boardpicture::Apply(*gGame, picture);
     SetHand(*gGame, hand[0], hand[1], hand[2]);
     ClickHandSlot(pick);

@@ -39,7 +39,9 @@ class AnimatedMoveTest : public GameShellTest {
       const bool landing = game.animT >= 1.0f;
       game.AnimateMove();
       if (!landing) ++steps;
-      if (game.animating) EXPECT_EQ(gSystem->inputBlocked, 1);
+      if (game.animating) {
+        EXPECT_EQ(gSystem->inputBlocked, 1);
+      }
     }
     return steps;
   }

@@ -112,7 +112,9 @@ TEST_P(SelfPlayTest, GamesEndAndTheStrongerLevelWins) {
   RecordProperty("losses", weakerWins);
   RecordProperty("draws", draws);
   // A clear majority: three games in five.
-  if (p.mustWin) EXPECT_GE(strongerWins * 5, kGamesPerPairing * 3);
+  if (p.mustWin) {
+    EXPECT_GE(strongerWins * 5, kGamesPerPairing * 3);
+  }
 }
 
 std::string PairingName(const ::testing::TestParamInfo<Pairing>& info) {

@@ -5,9 +5,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <memory>
-#include <thread>
 #include <utility>
 
 #include "game/Game.h"
@@ -45,12 +43,12 @@ inline bool InLobby() { return frontkit::Settled(ScreenNetworkLobby); }
 // already: no test asks the web.
 inline Script& ToLobby(Script& steps) {
   return steps
-      .When([] { return gSystem && gSystem->screen == ScreenSplash && gSystem->fadeSpeed == 0; },
+      .When("splash", [] { return gSystem && gSystem->screen == ScreenSplash && gSystem->fadeSpeed == 0; },
             [] {
               gMultiplayer->internetIp = u"203.0.113.7";
               gSystem->ChangeScreen(ScreenNetworkLobby);
             })
-      .When(InLobby, [] {});
+      .When("in the lobby", InLobby, [] {});
 }
 
 // A port nobody listens on just now.
@@ -76,9 +74,9 @@ inline int OwnSlot(int slot) {
 // idle, so no tick runs and the test decides when the link goes.
 inline Script& StartBelievedNetworkGame(Script& steps) {
   return steps
-      .When([] { return gSystem && gSystem->screen == ScreenSplash && gSystem->fadeSpeed == 0; },
+      .When("splash", [] { return gSystem && gSystem->screen == ScreenSplash && gSystem->fadeSpeed == 0; },
             [] { gSystem->ChangeScreen(ScreenMainMenu); })
-      .OnScreen(ScreenMainMenu, [] {
+      .OnScreen("main menu", ScreenMainMenu, [] {
         gMultiplayer->connected = 1;
         gGame = TGame::Create(StyleDragon, DeckSmall, PlayerHuman, PlayerRemote, 1);
       });
@@ -107,40 +105,22 @@ class PeerCopy {
     } swap(*this);
     return f();
   }
-  // One frame of this copy's network: while a join blocks elsewhere its host
-  // is served from another thread instead.
+  // One frame of this copy's network, read as its own frame loop reads it.
   void Frame() {
-    if (!serving_) Inside([] { gMultiplayer->Update(); });
+    Inside([] { gMultiplayer->Update(); });
   }
-  // Serves this copy's host from another thread until StopServing: the other
-  // copy's connect blocks its frame loop meanwhile.
+  // While the other copy's connect blocks its frame loop, this copy's frames
+  // go on inside the wait, on the same thread: every tick is read by this
+  // copy's controller, so nothing the joiner sends falls between ticks.
   void StartServing() {
-    serving_ = true;
-    stop_ = false;
-    platform::ReplicationHost* host = mp->host.get();
-    server_ = std::thread([this, host] {
-      while (!stop_) {
-        platform::SyncReplicationHost(*host);
-        netkit::Pause();
-      }
-    });
+    platform::script::OnJoinWait([this] { Frame(); });
   }
-  void StopServing() {
-    if (!serving_) return;
-    stop_ = true;
-    server_.join();
-    serving_ = false;
-  }
+  void StopServing() { platform::script::OnJoinWait({}); }
   ~PeerCopy() { StopServing(); }
 
   std::unique_ptr<TSystem> sys;
   std::unique_ptr<TGame> game;
   std::unique_ptr<TMultiplayer> mp;
-
- private:
-  bool serving_ = false;
-  std::atomic<bool> stop_{false};
-  std::thread server_;
 };
 
 }  // namespace lobbykit

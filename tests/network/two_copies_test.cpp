@@ -54,7 +54,7 @@ class TwoCopiesTest : public ::testing::Test {
           peer.mp->SetPort(port);
           ClickCentred(670, 305);
         })
-        .When([] { return gMultiplayer->Mode() == NetModeHost; },
+        .When("hosting", [] { return gMultiplayer->Mode() == NetModeHost; },
               [this] {
                 // The other copy's "JOIN GAME" and "Connect"; this copy's frames
                 // stand still meanwhile, so its host is served from a thread.
@@ -83,7 +83,7 @@ class TwoCopiesTest : public ::testing::Test {
   // This copy's "PLAY GAME" with the host as yang, up to the board taking clicks.
   Script& HostedGameStarted() {
     return HostHereWithThePeerJoining()
-        .When([] { return gMultiplayer->IsConnected() == 1; }, [] { ClickAt(540, 480); })
+        .When("joiner linked", [] { return gMultiplayer->IsConnected() == 1; }, [] { ClickAt(540, 480); })
         .When([this] { return BoardReady() && peer.game && !gGame->turnDone && gGame->current == SideYang; },
               [this] {
                 ASSERT_EQ(peer.game->localSide, SideYin);
@@ -131,7 +131,7 @@ void PlaceFirstTile(int& cellX, int& cellY) {
 TEST_F(TwoCopiesTest, HostedHereTheGameStartsOnBothCopiesWithChatMovesAndPlayAgain) {
   int cellX = 0, cellY = 0;
   HostHereWithThePeerJoining()
-      .When([] { return gMultiplayer->IsConnected() == 1; },
+      .When("joiner linked", [] { return gMultiplayer->IsConnected() == 1; },
             [] {
               Shot("lobby_host_linked");
               ClickAt(540, 300);  // "Yang Player:", left click
@@ -147,7 +147,7 @@ TEST_F(TwoCopiesTest, HostedHereTheGameStartsOnBothCopiesWithChatMovesAndPlayAga
         EXPECT_EQ(peer.game, nullptr) << "the joiner never starts from its own seats";
         ClickAt(540, 480);  // "PLAY GAME"
       })
-      .When([this] { return gGame && peer.game; },
+      .When("games on both copies", [this] { return gGame && peer.game; },
             [this] {
               EXPECT_EQ(gGame->playerTypes[SideYang], PlayerHuman);
               EXPECT_EQ(gGame->playerTypes[SideYin], PlayerRemote);
@@ -158,11 +158,11 @@ TEST_F(TwoCopiesTest, HostedHereTheGameStartsOnBothCopiesWithChatMovesAndPlayAga
               EXPECT_EQ(peer.game->style, gSystem->gameStyle);
               EXPECT_EQ(peer.game->deckSize, gSystem->deckSize);
             })
-      .When(BoardReady, [] { script::Click(1, kChatToggleX, kChatToggleY); })
+      .When("board ready", BoardReady, [] { script::Click(1, kChatToggleX, kChatToggleY); })
       .Then([] { script::TypeText("Hello from yang"); })
-      .When([] { return gGame->chat->inputText == u"Hello from yang"; },
+      .When("line typed", [] { return gGame->chat->inputText == u"Hello from yang"; },
             [] { script::KeyPress(platform::vk::Enter); })
-      .When([this] { return !peer.game->chat->lines.empty(); },
+      .When("line arrived there", [this] { return !peer.game->chat->lines.empty(); },
             [this] {
               const TChat& theirs = *peer.game->chat;
               EXPECT_EQ(theirs.lines.back().text, u"Hello from yang");
@@ -170,7 +170,7 @@ TEST_F(TwoCopiesTest, HostedHereTheGameStartsOnBothCopiesWithChatMovesAndPlayAga
               EXPECT_EQ(peer.game->showChat, 1);
               peer.Inside([] { gGame->chat->Send(u"Hello from yin"); });
             })
-      .When([] { return gGame->chat->lines.size() == 2; },
+      .When("answer arrived here", [] { return gGame->chat->lines.size() == 2; },
             [&] {
               EXPECT_EQ(gGame->chat->lines.back().text, u"Hello from yin");
               EXPECT_EQ(gGame->chat->lines.back().colour, SideYin);
@@ -181,7 +181,7 @@ TEST_F(TwoCopiesTest, HostedHereTheGameStartsOnBothCopiesWithChatMovesAndPlayAga
         ASSERT_NE(cellX, 0);
         script::Click(1, CellPixelX(cellX, cellY), CellPixelY(cellY));
       })
-      .When([this] { return peer.game->turnData.sequence == 1; },
+      .When("move arrived there", [this] { return peer.game->turnData.sequence == 1; },
             [&] {
               const TTurnData& move = peer.game->turnData;
               EXPECT_EQ(move.handSlot, 1);
@@ -190,7 +190,8 @@ TEST_F(TwoCopiesTest, HostedHereTheGameStartsOnBothCopiesWithChatMovesAndPlayAga
               EXPECT_EQ(move.kind, TileWood);
               EXPECT_EQ(move.points, 1);
             })
-      .When([] { return gSystem->effectsAnimating == 0 && gGame->playerTypes[gGame->current] == PlayerRemote; },
+      .When("their turn",
+            [] { return gSystem->effectsAnimating == 0 && gGame->playerTypes[gGame->current] == PlayerRemote; },
             [this] {
               Shot("two_copies_opponent_turn");
               // Both copies reach the end; the other is on its result screen.
@@ -198,19 +199,20 @@ TEST_F(TwoCopiesTest, HostedHereTheGameStartsOnBothCopiesWithChatMovesAndPlayAga
               peer.Inside([] { gGame->EndGame(); });
               peer.sys->screen = ScreenGameOver;
             })
-      .OnScreen(ScreenGameOver,
+      .OnScreen("result screen", ScreenGameOver,
                 [] {
                   EXPECT_EQ(gMultiplayer->IsConnected(), 1);
                   EXPECT_EQ(gGame->chat->IsInputActive(), 1) << "the result screen focuses the chat";
                   Shot("result_network_chat");
                   ClickCentred(512, 655);  // "Play Again"
                 })
-      .When([this] { return peer.sys->playAgainCount == 1; },
+      .When("play again arrived there", [this] { return peer.sys->playAgainCount == 1; },
             [this] {
               EXPECT_EQ(peer.sys->targetScreen, ScreenNetworkLobby) << "the other copy follows";
               EXPECT_GT(peer.sys->fadeSpeed, 0.0f);
             })
-      .When([this] { return Settled(ScreenNetworkLobby) && peer.mp->Mode() == NetModeIdle; },
+      .When("both back in the lobby",
+            [this] { return Settled(ScreenNetworkLobby) && peer.mp->Mode() == NetModeIdle; },
             [this] {
               EXPECT_EQ(gGame, nullptr);
               EXPECT_EQ(gMultiplayer->Mode(), NetModeIdle);
@@ -345,25 +347,25 @@ TEST_F(TwoCopiesTest, JoinedHereTheHostsSetUpStartsTheGameAndItsLeavingEndsIt) {
         gSystem->hostIp = u"";
         ClickCentred(670, 345);  // "JOIN GAME"
       })
-      .When([] { return gSystem->ipBox != nullptr; }, [] { script::TypeText("127.0.0.1"); })
-      .When([] { return gSystem->hostIp == u"127.0.0.1"; },
+      .When("address box", [] { return gSystem->ipBox != nullptr; }, [] { script::TypeText("127.0.0.1"); })
+      .When("address typed", [] { return gSystem->hostIp == u"127.0.0.1"; },
             [this] {
               // The connect blocks this copy's frame loop; the host goes on meanwhile.
               peer.StartServing();
               ClickAt(540, 385);  // "Connect"
             })
-      .When([] { return gSystem->ipBox == nullptr; },
+      .When("connect returned", [] { return gSystem->ipBox == nullptr; },
             [this] {
               peer.StopServing();
               EXPECT_EQ(gMultiplayer->Mode(), NetModeJoin) << "linked";
             })
-      .When([] { return gMultiplayer->IsConnected() == 1; },
+      .When("host answered", [] { return gMultiplayer->IsConnected() == 1; },
             [this] {
               Shot("lobby_join_waiting");
               EXPECT_EQ(gGame, nullptr);
               peer.Inside([] { StartHostedGame(*gSystem); });  // the host's "PLAY GAME"
             })
-      .When(BoardReady,
+      .When("joined game's board ready", BoardReady,
             [this] {
               EXPECT_EQ(gGame->style, StyleSnake) << "the host's set-up";
               EXPECT_EQ(gGame->deckSize, DeckLarge);
@@ -376,18 +378,18 @@ TEST_F(TwoCopiesTest, JoinedHereTheHostsSetUpStartsTheGameAndItsLeavingEndsIt) {
               Shot("two_copies_joined_game");
               peer.Inside([] { gMultiplayer->Disconnect(); });  // the host leaves
             })
-      .When([] { return gGame->disconnectDialog != nullptr; },
+      .When("lost-link panel", [] { return gGame->disconnectDialog != nullptr; },
             [] {
               EXPECT_EQ(gMultiplayer->Mode(), NetModeIdle);
               Shot("two_copies_lost_link");
               ClickPanelButton(*gGame->disconnectDialog, 340);
             })
-      .OnScreen(ScreenGameOver,
+      .OnScreen("result screen", ScreenGameOver,
                 [] {
                   EXPECT_EQ(gGame->disconnectDialog, nullptr);
                   ClickCentred(512, 655);  // "Play Again", to the idle lobby
                 })
-      .When([] { return Settled(ScreenNetworkLobby); },
+      .When("back in the idle lobby", [] { return Settled(ScreenNetworkLobby); },
             [] {
               EXPECT_EQ(gGame, nullptr);
               EXPECT_EQ(gMultiplayer->Mode(), NetModeIdle);

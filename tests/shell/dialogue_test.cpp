@@ -78,7 +78,10 @@ TEST_F(DialogueTest, WrapsASystemTextWithinThePanel) {
   }
   // Every word arrives, in order; the markers are gone and leave empty lines.
   String unmarked = text;
-  for (size_t at; (at = unmarked.find(u"\\n")) != String::npos;) unmarked.replace(at, 2, u" ");
+  for (size_t at; (at = unmarked.find(u"\\n")) != String::npos;) {
+    unmarked[at] = u' ';
+    unmarked.erase(at + 1, 1);
+  }
   EXPECT_EQ(Words(joined), Words(unmarked));
   int empty = 0;
   for (int i = 1; i <= panel->LineCount(); ++i) empty += panel->lines[i].empty() ? 1 : 0;
