@@ -75,7 +75,9 @@ void TSystem::EnterScreen() {
       platform::SetClearColor(255, 255, 255);
       break;
     case ScreenMainMenu:
-      if (screen == ScreenGameOver) gGame.reset();
+      // A game that has ended is over wherever the player went after its
+      // result screen: CONTINUE GAME must not lead back onto its board.
+      if (screen == ScreenGameOver || (gGame && gGame->gameOver != 0)) gGame.reset();
       platform::FlushKeys();
       platform::SetClearColor(0, 0, 0);
       gGfx->makerLogo.reset();
