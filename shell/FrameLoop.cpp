@@ -1,5 +1,6 @@
 // One frame of the program: clear, fade, the screen's handler, the services
 // that run over every screen, the global keys, then present.
+#include <algorithm>
 #include <string>
 
 #include "game/Game.h"
@@ -20,7 +21,13 @@
 namespace {
 
 constexpr int kTransparentFrames = 4;
+// No frame is shorter than the loop's own 2 ms sleep: whatever the timer last
+// measured (its floor is next to nothing), a fade steps at least this much.
+constexpr float kShortestFrameFactor = 0.12f;
 int gFirstFrames = 0;  // frames drawn so far, up to the transparent ones
+// A close request is read every frame but may have to wait for input to open
+// (a flight, the board's fade-in): it is kept until it can be acted on.
+bool gClosePending = false;
 
 void FadeStep(TSystem& sys) {
   if (gFirstFrames < kTransparentFrames) {
@@ -29,7 +36,7 @@ void FadeStep(TSystem& sys) {
     gTimer->Update();
   } else if (sys.fadeSpeed != 0.0f) {
     // The timer stands still during a fade: the step uses the last measured factor.
-    sys.fadeLevel += sys.fadeSpeed * gTimer->frameFactor;
+    sys.fadeLevel += sys.fadeSpeed * std::max(gTimer->frameFactor, kShortestFrameFactor);
     if (!(sys.fadeLevel < 1.0f)) {
       sys.fadeLevel = 1.0f;
       sys.EnterScreen();
@@ -97,7 +104,9 @@ void GlobalKeys(TSystem& sys) {
     sys.showFps = !sys.showFps;
   }
   if (platform::KeyHit(platform::vk::F12)) SaveScreenshot();
-  if (platform::CloseRequested() && !sys.inputBlocked) {
+  if (platform::CloseRequested()) gClosePending = true;
+  if (gClosePending && !sys.inputBlocked) {
+    gClosePending = false;
     gSfx->clicks->Play(SoundClickButton);
     sys.ChangeScreen(ScreenQuit);
   }
@@ -124,7 +133,10 @@ void PauseScreen(TSystem& sys) {
 
 }  // namespace
 
-void ResetFrameLoop() { gFirstFrames = 0; }
+void ResetFrameLoop() {
+  gFirstFrames = 0;
+  gClosePending = false;
+}
 
 void RunFrame() {
   TSystem& sys = *gSystem;

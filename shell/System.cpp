@@ -53,6 +53,9 @@ TSystem::TSystem() : TSystem(Blank{}) {
 TSystem::~TSystem() = default;
 
 void TSystem::ChangeScreen(int target) {
+  // Once the program is on its way out nothing turns it back: the splash, say,
+  // asks for the main menu in every frame of its own fade-out.
+  if (targetScreen == ScreenQuit && fadeSpeed > 0.0f && target != ScreenQuit) return;
   if (screen == ScreenGame && gGame && !gGame->ConfirmLeave(target)) return;
   targetScreen = target;
   if (screen == ScreenNone) {

@@ -25,17 +25,26 @@ TTimer TTimer::Create(float fps) {
   return timer;
 }
 
-void TTimer::ResetFrameClock() { lastFrameTime = platform::Millisecs(); }
+void TTimer::ResetFrameClock() {
+  lastFrameTime = platform::Millisecs();
+  frameClockReset = true;
+}
 
 void TTimer::Update() {
   frameTime = platform::Millisecs();
   frameFactor = static_cast<float>(static_cast<double>(Elapsed(frameTime, lastFrameTime)) /
                                    (static_cast<double>(msPerSecond) / targetFps));
+  // The frame after a reset counts at least as one whole frame: one that came
+  // at once would otherwise get the floor below, and a screen fade, which
+  // keeps the last factor, would then never end.
+  if (frameClockReset && frameFactor < 1.0f) frameFactor = 1.0f;
+  frameClockReset = false;
   if (!(frameFactor > 0.0f)) frameFactor = 1e-11f;
   lastFrameTime = frameTime;
   if (Elapsed(platform::Millisecs(), lastTickTime) >= 1000) {
     lastTickTime = platform::Millisecs();
-    seconds += 1;
+    // Other code sets the clock too; it must never wrap to a negative duration.
+    if (seconds < std::numeric_limits<int>::max()) seconds += 1;
     // A tick in a frame at the 1e-11 floor would overflow an int: show the largest one.
     const double rate = static_cast<double>(targetFps) / frameFactor;
     fps = rate >= std::numeric_limits<int>::max() ? std::numeric_limits<int>::max()

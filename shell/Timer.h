@@ -23,4 +23,5 @@ class TTimer {
 
  private:
   TTimer();
+  bool frameClockReset = false;
 };

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <vector>
 
 #include "game/Game.h"
@@ -65,7 +67,7 @@ TEST(FrameLoopTest, EscIsIgnoredOnTheSplashAndWhileInputIsBlocked) {
       gSystem->inputBlocked = 1;
       script::KeyPress(vk::Escape);
     }
-    if (frame == 200) script::RequestClose();  // dropped while blocked
+    if (frame == 200) script::RequestClose();  // kept until input opens again
     if (frame == 230) gSystem->quit = 1;
   });
   EXPECT_EQ(screens[110], ScreenMainMenu);
@@ -128,6 +130,87 @@ TEST(FrameLoopTest, TheCloseRequestQuitsAndWritesTheFiles) {
   }
   EXPECT_EQ(lines, 31);
   EXPECT_EQ(folder.Read("data.dat").size(), 965u);
+}
+
+// However it arrives, a close request ends the program within the frames of
+// one fade-out, with its files written: during the pause, while input is
+// blocked, and while the splash fades out towards the main menu.
+TEST(FrameLoopTest, ACloseRequestIsNeverLost) {
+  constexpr int kQuitFrames = 60;  // a fade-out takes 25 frames at 17 ms
+  bool splashAsked = false;
+  const struct {
+    const char* name;
+    // Acts at each frame; returns true at the frame from which the quit may come.
+    std::function<bool(int frame)> act;
+  } cases[] = {
+      {"during the pause",
+       [](int frame) {
+         if (frame == 30) {
+           gGame = std::make_unique<TGame>();
+           gSystem->ChangeScreen(ScreenGame);
+         }
+         if (frame == 100) script::KeyPress(vk::P);
+         // The pause's own present: the window is closed instead of a key pressed.
+         if (frame == 101) script::RequestClose();
+         return frame >= 101;
+       }},
+      {"while input is blocked",
+       [](int frame) {
+         if (frame == 40) gSystem->ChangeScreen(ScreenCredits);
+         if (frame == 100) gSystem->inputBlocked = 1;
+         if (frame == 102) script::RequestClose();
+         if (frame == 130) gSystem->inputBlocked = 0;
+         return frame >= 130;
+       }},
+      {"while the splash moves on",
+       [&splashAsked](int) {
+         if (gSystem->screen == ScreenSplash && gSystem->targetScreen == ScreenMainMenu && !splashAsked) {
+           splashAsked = true;
+           script::RequestClose();
+         }
+         return splashAsked;
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameFolder folder;
+    folder.Remove("options.dat");
+    int allowedFrom = 0, lastFrame = 0;
+    bool menuReached = false;
+    const int code = RunProgram([&](int frame) {
+      lastFrame = frame;
+      menuReached |= gSystem->screen == ScreenMainMenu;
+      if (c.act(frame) && allowedFrom == 0) allowedFrom = frame;
+      if (allowedFrom == 0) {
+        EXPECT_EQ(gSystem->quit, 0) << "frame " << frame;
+      }
+    }, 15, 400);  // past this the harness itself ends a program that hung
+    EXPECT_EQ(code, 0);
+    ASSERT_GT(allowedFrom, 0);
+    EXPECT_LT(lastFrame - allowedFrom, kQuitFrames);
+    EXPECT_FALSE(menuReached) << "nothing takes the place of the quit";
+    EXPECT_TRUE(folder.Exists("options.dat"));
+  }
+}
+
+// Whatever factor the timer last measured, a fade ends: here the floor of two
+// updates in one millisecond, kept for the whole fade.
+TEST(FrameLoopTest, AFadeEndsWhateverTheLastFrameMeasured) {
+  GameFolder folder;
+  int asked = 0, entered = 0;
+  RunProgram([&](int frame) {
+    if (frame == 40) {
+      gSystem->ChangeScreen(ScreenCredits);
+      asked = frame;
+    }
+    if (asked && gSystem->fadeSpeed > 0.0f) gTimer->frameFactor = 1e-11f;
+    if (asked && !entered && gSystem->screen == ScreenCredits) {
+      entered = frame;
+      gSystem->quit = 1;
+    }
+  }, 15, 1000);
+  ASSERT_GT(entered, 0) << "the fade-out never ended";
+  EXPECT_LT(entered - asked, 250);
 }
 
 using FrameLoopDeathTest = ::testing::Test;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/Clock.h"
 #include "shell/Timer.h"
 
@@ -27,6 +29,31 @@ TEST_F(TimerTest, TwoUpdatesInOneMillisecondNeverGiveZero) {
   timer.Update();
   timer.Update();
   EXPECT_FLOAT_EQ(timer.frameFactor, 1e-11f);
+}
+
+// After a wait that must not count (the pause, the hot-seat prompt) the next
+// frame counts at least as one whole frame, even when it follows at once.
+TEST_F(TimerTest, TheFrameAfterAClockResetIsAtLeastOneFrameLong) {
+  TTimer timer = TTimer::Create(60.0f);
+  const struct { int ms; float factor; } frames[] = {{0, 1.0f}, {10, 1.0f}, {17, 1.02f}, {50, 3.0f}};
+  for (const auto& f : frames) {
+    platform::AdvanceClock(60000);
+    timer.ResetFrameClock();
+    platform::AdvanceClock(f.ms);
+    timer.Update();
+    EXPECT_NEAR(timer.frameFactor, f.factor, 1e-5) << f.ms << " ms later";
+    // Only that one frame: two updates in one millisecond still give the floor.
+    timer.Update();
+    EXPECT_FLOAT_EQ(timer.frameFactor, 1e-11f);
+  }
+}
+
+TEST_F(TimerTest, TheSecondsClockStopsAtTheLargestInt) {
+  TTimer timer = TTimer::Create(60.0f);
+  timer.seconds = std::numeric_limits<int>::max();
+  platform::AdvanceClock(1000);
+  timer.Update();
+  EXPECT_EQ(timer.seconds, std::numeric_limits<int>::max());
 }
 
 TEST_F(TimerTest, ALongStallCountsOneSecondOnly) {
