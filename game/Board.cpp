@@ -8,12 +8,7 @@ void TGame::SetBoardCell(int x, int y, int owner, int kind, int points, int clea
   cell.owner = owner;
   cell.kind = kind;
   cell.points = points;
-  // Once the lesson's tile lies on its target, the highlight goes.
-  if (style == StyleTutorial && clearTarget != 0 && tutorialStep >= 0 &&
-      tutorialStep < static_cast<int>(tutorialSteps.size())) {
-    tutorialSteps[tutorialStep].targetX = 0;
-    tutorialSteps[tutorialStep].targetY = 0;
-  }
+  if (clearTarget != 0) ClearLessonTarget();
 }
 
 void TGame::SetHandSlot(int slot, int side, int owner, int kind, int points) {

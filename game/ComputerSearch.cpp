@@ -2,6 +2,8 @@
 // every own tile lifted and tried everywhere), each trial played on the real
 // board with the silent rule engine, rated, kept as a candidate when it beats
 // the threshold, and undone from the snapshot.
+#include <limits>
+
 #include "game/Game.h"
 #include "game/Move.h"
 #include "shell/Constants.h"
@@ -9,6 +11,8 @@
 namespace {
 
 constexpr int kNoThreshold = -100;
+// Below every rating a trial can have.
+constexpr int kAnyRating = std::numeric_limits<int>::min();
 
 bool Placeable(int kind) { return kind == TileKelvara || kind >= TileWood; }
 
@@ -36,10 +40,10 @@ void CreditOpposingPairs(const TGame& g) {
 
 }  // namespace
 
-void TGame::EvaluateHand() {
+void TGame::EvaluateHand(bool everyTrial) {
   for (int slot = 1; slot <= kHandSlots; ++slot) {
     if (hand[slot][current].kind != TileMove) {
-      EvaluatePlacements(slot, 0, 0, kNoThreshold);
+      EvaluatePlacements(slot, 0, 0, everyTrial ? kAnyRating : kNoThreshold, everyTrial);
       continue;
     }
     for (int row = 1; row <= kBoardRows; ++row) {
@@ -50,14 +54,14 @@ void TGame::EvaluateHand() {
         transformBalance = 0;
         SaveBoardState();
         const int threshold = ScorePlacement(col, row, 0);
-        EvaluatePlacements(slot, col, row, threshold);
+        EvaluatePlacements(slot, col, row, everyTrial ? kAnyRating : threshold, everyTrial);
         CancelMove(slot);
       }
     }
   }
 }
 
-void TGame::EvaluatePlacements(int slot, int fromX, int fromY, int threshold) {
+void TGame::EvaluatePlacements(int slot, int fromX, int fromY, int threshold, bool everyTrial) {
   const int level = playerTypes[current];
   const int kind = hand[slot][current].kind;
   SaveBoardState();
@@ -82,7 +86,7 @@ void TGame::EvaluatePlacements(int slot, int fromX, int fromY, int threshold) {
             yinyangTerm = style == StyleSnake ? level : 2 - level;
           }
         } else if (cell.kind == TileKelvara) {
-          accepted = 0;  // never give away one's own wild tile
+          accepted = everyTrial ? 1 : 0;  // never give away one's own wild tile by choice
         } else {
           yinyangTerm = -level;
         }

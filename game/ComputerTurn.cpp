@@ -38,18 +38,35 @@ void TGame::CpuTurn(int think) {
     return;
   }
   if (style == StyleTutorial) {
-    selectedSlot = 1;
-    const TTutorial& step = CurrentStep();
-    StartMove(step.replyX, step.replyY, 0, 0, 0, 0);
+    PlayLessonReply();
     return;
   }
   if (think == 0) return;
   const TMove* move = ChooseCpuMove();
+  // The filters never empty a list: an empty one means every trial rated
+  // below its threshold (a lone Move tile whose every destination rates below
+  // staying put) or was one the search will not make (giving its own wild
+  // away). A legal action is still played rather than the hand thrown away.
+  if (!move) move = ChooseAnyLegalMove();
   if (!move) {
     PassWithoutCandidate();
     return;
   }
   StartMove(move->x, move->y, move->fromX, move->fromY, 0, 0);
+}
+
+// Yin answers the learner on the step's cell with the tile of hand slot 1.
+// A step without an answer (from a damaged save, say) or nothing to fly ends
+// the turn instead of asking again in every frame.
+void TGame::PlayLessonReply() {
+  const TTutorial& step = CurrentStep();
+  if (!hand[1][current].Empty()) {
+    selectedSlot = 1;
+    StartMove(step.replyX, step.replyY, 0, 0, 0, 0);
+  }
+  if (animating) return;
+  selectedSlot = 0;
+  PassTurn();
 }
 
 const TMove* TGame::ChooseCpuMove() {
@@ -63,6 +80,21 @@ const TMove* TGame::ChooseCpuMove() {
   const TMove& move = gMoveCandidates[r - 1];
   selectedSlot = move.slot;
   return &move;
+}
+
+// Every legal trial, unrated by thresholds and filters; the best gain wins,
+// then the best heuristic, then the first made.
+const TMove* TGame::ChooseAnyLegalMove() {
+  cpuBaseline = Evaluate();
+  TMove::ClearAll();
+  EvaluateHand(true);
+  if (gMoveCandidates.empty()) return nullptr;
+  const TMove* best = &gMoveCandidates.front();
+  for (const TMove& move : gMoveCandidates) {
+    if (move.gain > best->gain || (move.gain == best->gain && move.heuristic > best->heuristic)) best = &move;
+  }
+  selectedSlot = best->slot;
+  return best;
 }
 
 void TGame::ComputeCandidateRanges() {
@@ -101,12 +133,8 @@ void TGame::FilterCandidates() {
   });
 }
 
-// The search found no move worth making: either nothing in hand can be played
-// at all, or only Move tiles whose every destination rates below staying put.
-// Both end the turn the way a side with no legal action does, so the game
-// cannot stall on a hand the computer will never play.
+// Not one legal trial: nothing in hand can be played, and the turn passes as
+// any stuck side's does, setting aside only the tiles that cannot be played.
 void TGame::PassWithoutCandidate() {
-  if (PassIfStuck()) return;
-  for (int slot = 1; slot <= kHandSlots; ++slot) SetHandSlot(slot, current, 0, 0, 0);
-  PassTurn();
+  if (!PassIfStuck()) PassTurn();
 }

@@ -70,14 +70,22 @@ class TGame {
   void UpdatePlacementSlots();
   int IsAnchorCell(int x, int y) const;
   void EndGame();
+  // A game left for another screen keeps its duration in gameSeconds while the
+  // seconds clock counts for the menus; back on the game screen the clock
+  // goes on from it (and a game left during its intro shows the intro again).
+  void HoldClock();
+  void ResumeClock();
   // The high-score entry a finished game earns, if any.
   std::optional<THighScoreClaim> HighScoreClaim() const;
 
   // A side holding no tile it can play (two Move tiles and no own tile on the
   // board, say) would keep the turn for ever. Such tiles are set aside and the
-  // turn passes; human and computer turns both go through this.
+  // turn passes; human, computer and lesson turns all go through this.
   bool CanPlayTile(int slot);
   bool HasLegalAction();
+  // A legal action, or in the lesson the learner's "Next" or the step's tile
+  // on its target; the same test passes the turn of a side that has none.
+  bool TurnCanProgress();
   int SetAsideUnplayableTiles();
   void PassTurn();
   bool PassIfStuck();
@@ -113,12 +121,17 @@ class TGame {
   // The computer's search and its level's filters; the move it picks (its
   // slot in selectedSlot), or none when no candidate is left.
   const TMove* ChooseCpuMove();
-  void EvaluateHand();
-  void EvaluatePlacements(int slot, int fromX, int fromY, int threshold);
+  // The best of every legal trial, with no threshold or filter; none when
+  // nothing in hand can be played.
+  const TMove* ChooseAnyLegalMove();
+  // everyTrial: keep every legal trial as a candidate, whatever it rates.
+  void EvaluateHand(bool everyTrial = false);
+  void EvaluatePlacements(int slot, int fromX, int fromY, int threshold, bool everyTrial = false);
   int ScorePlacement(int x, int y, int slot);
   void ComputeCandidateRanges();
   void FilterCandidates();
   void PassWithoutCandidate();
+  void PlayLessonReply();
   void StartMove(int toX, int toY, int fromX, int fromY, int kind, int points);
   void AnimateMove();
   void SaveQuick();
@@ -149,6 +162,7 @@ class TGame {
   int yinTilesLeft = 1;
   std::array<int, 5> scoreColumnX = {629, 695, 762, 830, 897};
   int gameSeconds = 0;
+  int clockHeld = 0;
   int current = 0;
   int selectedSlot = 0;
   int round = 0;
@@ -205,6 +219,11 @@ class TGame {
   void LayOutSolitaire();
   void SetUpNetworkSeats();
   const TTutorial& CurrentStep() const;
+  // While the learner is to move only the lesson step's target cell may be
+  // used; every other turn is free of the lesson.
+  bool LessonAllowsCell(int x, int y) const;
+  bool LearnerToMove() const;
+  void ClearLessonTarget();
   bool StyleAllowsCell(int x, int y) const;
   int CountSolitaireYinTiles() const;
   void TransformRule(const TTile2& a, const TTile2& b, const TTile2& c, int checking,

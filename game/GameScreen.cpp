@@ -42,7 +42,6 @@ constexpr Tint kCanActTint{128, 255, 128}, kTargetTint{0, 255, 0}, kLastMoveTint
 float Fade() { return gSystem->fadeLevel; }
 void RestoreOpacity() { platform::SetAlpha(1.0f - Fade()); }
 bool LeftPressed() { return gMouse && gMouse->pressed[1] != 0; }
-bool IsComputer(int playerType) { return playerType >= PlayerNovice && playerType <= PlayerMaster; }
 void Label(const String& text, int x, int y, int style) {
   gGameText->DrawLabel(text, x, y, style, 0, 1.0f, 0);
 }

@@ -84,9 +84,7 @@ void TGame::Setup() {
     playerTypes[SideYang] = PlayerHuman;
     // The lesson's answers are the computer's: a human yin would get no
     // scripted replies and see the lesson's steps on its own turns.
-    if (playerTypes[SideYin] < PlayerNovice || playerTypes[SideYin] > PlayerMaster) {
-      playerTypes[SideYin] = PlayerNovice;
-    }
+    if (!IsComputer(playerTypes[SideYin])) playerTypes[SideYin] = PlayerNovice;
     gSystem->newTileHelpShown.fill(0);
   }
   tutorialDeck = TutorialDeckScript();

@@ -16,25 +16,6 @@ namespace {
 constexpr int kHandBandBottom = 167;
 constexpr int kInfoOkDx = 350, kInfoOkDy = 210;
 
-// Outside the lesson no step has a target, so every cell passes.
-bool LessonAllows(const TGame& game, int x, int y) {
-  if (game.style != StyleTutorial) return true;
-  const int step = game.tutorialStep;
-  if (step < 0 || step >= static_cast<int>(game.tutorialSteps.size())) return false;
-  const TTutorial& target = game.tutorialSteps[step];
-  return target.targetX == x && target.targetY == y;
-}
-
-void ClearLessonTarget(TGame& game) {
-  const int step = game.tutorialStep;
-  if (game.style != StyleTutorial || step < 0 ||
-      step >= static_cast<int>(game.tutorialSteps.size())) {
-    return;
-  }
-  game.tutorialSteps[step].targetX = 0;
-  game.tutorialSteps[step].targetY = 0;
-}
-
 }  // namespace
 
 // A tile laid on a cell that was fading out replaces it as a settled tile.
@@ -54,20 +35,20 @@ int TGame::PlaceTile(int x, int y, int slot) {
 int TGame::ApplyYinYang(int x, int y, int withEffects) {
   if (!IsCell(x, y)) return 0;
   TTile& cell = board[x][y];
-  if (cell.owner == 0 || !LessonAllows(*this, x, y)) return 0;
+  if (cell.owner == 0 || !LessonAllowsCell(x, y)) return 0;
   cell.owner = NextPlayer(cell.owner);
   if (withEffects) {
     ticker.Add(gTileTypeNames[cell.kind] + u" Transformed to " + gSideNames[cell.owner], current);
     TYinYang::Spawn(cell.x, cell.y);
   }
-  ClearLessonTarget(*this);
+  ClearLessonTarget();
   return 1;
 }
 
 int TGame::PickUpForMove(int x, int y, int slot, int withEffects) {
   if (!IsCell(x, y) || slot < 1 || slot > kHandSlots) return 0;
   const TTile cell = board[x][y];
-  if (cell.owner != current || !LessonAllows(*this, x, y)) return 0;
+  if (cell.owner != current || !LessonAllowsCell(x, y)) return 0;
   moveFromX = x;
   moveFromY = y;
   if (withEffects) gamelink::PlayClick(SoundClickTileSwap);

@@ -17,6 +17,7 @@
 #include "shell/Globals.h"
 #include "shell/System.h"
 #include "shell/Timer.h"
+#include "shell/Utils.h"
 
 namespace {
 
@@ -127,8 +128,6 @@ bool Plausible(const TTile& t) {
 
 bool PlausibleDeckTile(const TTile& t) { return t.owner != SideNone && Plausible(t); }
 
-bool InRange(int value, int low, int high) { return value >= low && value <= high; }
-
 bool ReadSide(Reader& in, int side, SavedSide& out) {
   if (!in.Tag(std::string{"PLR"} + SideDigit(side))) return false;
   for (int slot = 1; slot <= kHandSlots; ++slot) {
@@ -178,13 +177,24 @@ bool ReadHeader(Reader& in, SavedGame& out) {
   out.seconds = in.Int32();
   // Outside Solitaire the count of yin start tiles is always 1.
   const int maxYinTiles = out.style == StyleSolitaire ? quicksave::kSolitaireStartTiles : 1;
-  return InRange(out.playerTypes[SideYang], PlayerHuman, PlayerMaster) &&
-         InRange(out.playerTypes[SideYin], PlayerHuman, PlayerMaster) &&
-         InRange(out.style, StyleTutorial, StyleSolitaire) && InRange(out.deckSize, DeckSmall, DeckLarge) &&
-         InRange(out.current, SideYang, SideYin) && InRange(out.lastMoveX, 0, kBoardColumns) &&
-         InRange(out.lastMoveY, 0, kBoardRows) &&
-         InRange(out.yinTilesLeft, out.style == StyleSolitaire ? 0 : 1, maxYinTiles) &&
-         out.seconds >= 0;
+  return IsInRange(out.playerTypes[SideYang], PlayerHuman, PlayerMaster) &&
+         IsInRange(out.playerTypes[SideYin], PlayerHuman, PlayerMaster) &&
+         IsInRange(out.style, StyleTutorial, StyleSolitaire) && IsInRange(out.deckSize, DeckSmall, DeckLarge) &&
+         IsInRange(out.current, SideYang, SideYin) && IsInRange(out.lastMoveX, 0, kBoardColumns) &&
+         IsInRange(out.lastMoveY, 0, kBoardRows) &&
+         IsInRange(out.yinTilesLeft, out.style == StyleSolitaire ? 0 : 1, maxYinTiles) &&
+         IsInRange(out.seconds, 0, quicksave::kMaxClockSeconds);
+}
+
+// A lesson goes on only as the game plays it: the learner as yang against the
+// computer, at a step the board shows, and yin to move only right after one
+// of the learner's placements, when it has its scripted answer to give.
+bool LessonCanGoOn(const SavedGame& saved, const TGame& game) {
+  if (saved.style != StyleTutorial) return true;
+  if (saved.playerTypes[SideYang] != PlayerHuman || !IsComputer(saved.playerTypes[SideYin])) return false;
+  if (!IsInRange(saved.tutorialStep, 1, kLastBoardStep)) return false;
+  const TTutorial& step = game.tutorialSteps[saved.tutorialStep];
+  return saved.current == SideYang || (step.handSlot > 0 && IsCell(step.replyX, step.replyY));
 }
 
 // The whole file checked, or nothing.
@@ -198,7 +208,8 @@ std::optional<SavedGame> ParseQuickSave(std::span<const uint8_t> bytes, const TG
   // The lesson's script is the game's own; the file only says how far it got.
   const int scriptTiles = static_cast<int>(game.tutorialDeck.size());
   const int scriptSteps = static_cast<int>(game.tutorialSteps.size());
-  if (!InRange(saved.tutorialDeckIndex, 1, scriptTiles) || !InRange(saved.tutorialStep, 0, scriptSteps - 1)) {
+  if (!IsInRange(saved.tutorialDeckIndex, 1, scriptTiles) || !IsInRange(saved.tutorialStep, 0, scriptSteps - 1) ||
+      !LessonCanGoOn(saved, game)) {
     return std::nullopt;
   }
   return saved;
@@ -219,8 +230,9 @@ void TGame::SaveQuick() {
   if (made) toMove = style == StyleSolitaire ? SideYang : NextPlayer(current);
   // Yang's running turn was counted when it began; loading counts it again.
   const int roundsBefore = (!made && current == SideYang) ? round - 1 : round;
-  // Until the board has faded in, the timer counts the intro, not the game.
-  const int clock = (introDelay != 0 || !gTimer) ? gameSeconds : gTimer->seconds;
+  // Until the board has faded in, the timer counts the intro, not the game;
+  // while the game is held, it counts the menus.
+  const int clock = (clockHeld != 0 || introDelay != 0 || !gTimer) ? gameSeconds : gTimer->seconds;
 
   ByteWriter out;
   out.WriteBytes("GAME");
@@ -301,11 +313,11 @@ void TGame::LoadQuick() {
     EndGame();
     return;
   }
+  if (LearnerToMove()) ShowTutorialStep(0);
   if (PassIfStuck()) return;
   if (playerTypes[SideYang] == PlayerHuman && playerTypes[SideYin] == PlayerHuman && gSystem &&
       gSystem->playerPrompt) {
     promptPending = 1;
   }
-  if (playerTypes[current] == PlayerHuman && style == StyleTutorial) ShowTutorialStep(0);
   UpdatePlacementSlots();
 }

@@ -34,6 +34,8 @@ inline constexpr size_t kBlockFixedBytes = 32;
 // No deck of the game holds more; a larger count is not a file of this game.
 inline constexpr int kMaxDeckTiles = 25;
 inline constexpr int kSolitaireStartTiles = 12;
+// A year of play: beyond any game, and far from where the seconds clock ends.
+inline constexpr int kMaxClockSeconds = 366 * 24 * 60 * 60;
 
 // The length of a file whose decks hold a (yang) and b (yin) tiles.
 constexpr size_t FileSize(size_t a, size_t b) {

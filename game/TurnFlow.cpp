@@ -17,8 +17,6 @@ namespace {
 constexpr float kBoardFadeIn = 0.025f;
 constexpr const char* kQuickSaveFile = "quicksave.dat";
 
-bool IsComputer(int playerType) { return playerType >= PlayerNovice && playerType <= PlayerMaster; }
-
 }  // namespace
 
 void TGame::Update() {
@@ -79,6 +77,24 @@ void TGame::Update() {
   }
 }
 
+void TGame::HoldClock() {
+  // Until the board has faded in the clock counts the intro, not the game.
+  if (clockHeld == 0 && introDelay == 0 && gTimer) gameSeconds = gTimer->seconds;
+  clockHeld = 1;
+}
+
+void TGame::ResumeClock() {
+  clockHeld = 0;
+  if (!gTimer) return;
+  if (introDelay == 0) {
+    gTimer->seconds = gameSeconds;
+    return;
+  }
+  // The intro's fade-in restarts the clock from gameSeconds once it has run.
+  gTimer->seconds = 0;
+  if (gSystem) gSystem->inputBlocked = 1;
+}
+
 int TGame::CountSolitaireYinTiles() const {
   int count = 0;
   for (int y = 2; y <= kBoardRows; y += 2) {
@@ -105,6 +121,12 @@ void TGame::NextTurn() {
     EndGame();
     return;
   }
+  if (LearnerToMove()) {
+    // The lesson's next step decides what the learner can do.
+    ShowTutorialStep(1);
+    if (!gameOver) PassIfStuck();
+    return;
+  }
   // The peer alone knows its side's real hand (this copy holds only its own
   // deal of it), so that side's pass arrives from the peer; ours goes to it.
   if (playerTypes[current] != PlayerRemote && PassIfStuck()) {
@@ -114,8 +136,6 @@ void TGame::NextTurn() {
   if (playerTypes[SideYang] == PlayerHuman && playerTypes[SideYin] == PlayerHuman &&
       gSystem->playerPrompt) {
     promptPending = 1;
-  } else if (playerTypes[current] == PlayerHuman && style == StyleTutorial) {
-    ShowTutorialStep(1);
   }
 }
 
@@ -128,10 +148,7 @@ const TTutorial& TGame::CurrentStep() const {
 }
 
 bool TGame::StyleAllowsCell(int x, int y) const {
-  if (style == StyleTutorial && playerTypes[current] == PlayerHuman) {
-    const TTutorial& step = CurrentStep();
-    return x == step.targetX && y == step.targetY;
-  }
+  if (LearnerToMove()) return LessonAllowsCell(x, y);
   if (style == StyleTiger || style == StyleSolitaire) return true;
   for (int d = 1; d <= 6; ++d) {
     const CellPos n = NeighbourPosition(x, y, d);
@@ -181,11 +198,12 @@ bool TGame::CanPlayTile(int slot) {
       const TTile& cell = board[x][y];
       switch (tile.kind) {
         case TileYinyang:
-          if (cell.owner != 0) return true;
+          if (cell.owner != 0 && LessonAllowsCell(x, y)) return true;
           break;
-        // A lifted tile can always go somewhere: at worst back on its own cell.
+        // A lifted tile can always go somewhere: at worst back on its own
+        // cell. Not in a lesson step, where its one cell is the one it left.
         case TileMove:
-          if (cell.owner == current) return true;
+          if (cell.owner == current && !LearnerToMove()) return true;
           break;
         default:
           if (cell.isSlot) return true;
@@ -221,10 +239,22 @@ void TGame::PassTurn() {
   turnDone = 1;
 }
 
-// The tutorial's script always leaves the learner a move.
+bool TGame::TurnCanProgress() {
+  if (style != StyleTutorial) return HasLegalAction();
+  // Yin's scripted answer ends its turn by itself when it has nowhere to go.
+  if (!LearnerToMove()) return true;
+  const TTutorial& step = CurrentStep();
+  if (step.handSlot <= 0) return true;  // "Next" moves the lesson on
+  if (step.handSlot > kHandSlots) return false;
+  UpdatePlacementSlots();
+  return CanPlayTile(step.handSlot);
+}
+
+// In the lesson nothing is set aside: the scripted deal goes on, and the
+// next step may want the tile.
 bool TGame::PassIfStuck() {
-  if (style == StyleTutorial || HasLegalAction()) return false;
-  SetAsideUnplayableTiles();
+  if (TurnCanProgress()) return false;
+  if (style != StyleTutorial) SetAsideUnplayableTiles();
   PassTurn();
   return true;
 }

@@ -17,6 +17,9 @@ class TTutorial {
   int replyX = 0, replyY = 0;
 };
 
+// "Next" on this step ends the game; the steps after it explain the result screen.
+inline constexpr int kLastBoardStep = 16;
+
 // Entry 0 is empty, entries 1..20 the scripted tiles.
 std::vector<TTile> TutorialDeckScript();
 // Entry 0 is an empty step, entries 1..19 the lesson.

@@ -11,8 +11,6 @@
 
 namespace {
 
-// "Next" on this step ends the game; the steps after it explain the result screen.
-constexpr int kLastBoardStep = 16;
 constexpr int kFinalStep = 19;
 
 // The panel sits low on the left, below the hand and clear of the lesson's
@@ -24,6 +22,23 @@ constexpr float kPanelFade = 0.2f;
 constexpr int kNextDx = 340, kFinishDx = 330, kButtonDy = 210;
 
 }  // namespace
+
+bool TGame::LearnerToMove() const { return style == StyleTutorial && playerTypes[current] == PlayerHuman; }
+
+bool TGame::LessonAllowsCell(int x, int y) const {
+  if (!LearnerToMove()) return true;
+  const TTutorial& step = CurrentStep();
+  return x == step.targetX && y == step.targetY;
+}
+
+// Once the lesson's tile lies on its target, the highlight goes.
+void TGame::ClearLessonTarget() {
+  if (style != StyleTutorial || tutorialStep < 0 || tutorialStep >= static_cast<int>(tutorialSteps.size())) {
+    return;
+  }
+  tutorialSteps[tutorialStep].targetX = 0;
+  tutorialSteps[tutorialStep].targetY = 0;
+}
 
 void TGame::ShowTutorialStep(int advance) {
   infoBoxSlot = 0;

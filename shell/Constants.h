@@ -24,6 +24,8 @@ constexpr int DeckSmall = 0, DeckLarge = 1;
 
 constexpr int PlayerHuman = 0, PlayerNovice = 1, PlayerAcolyte = 2, PlayerAdept = 3,
               PlayerMaster = 4, PlayerRemote = -1;
+// One of the four levels; neither a human here nor the network opponent.
+constexpr bool IsComputer(int playerType) { return playerType >= PlayerNovice && playerType <= PlayerMaster; }
 
 constexpr int MusicTheme = 0, MusicGame1 = 1, MusicGame2 = 2;
 constexpr int SoundEnd = 0, SoundSeng = 1, SoundKo = 2, SoundTransform = 3, SoundClickMenu = 4,

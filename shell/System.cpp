@@ -57,6 +57,7 @@ void TSystem::ChangeScreen(int target) {
   // asks for the main menu in every frame of its own fade-out.
   if (targetScreen == ScreenQuit && fadeSpeed > 0.0f && target != ScreenQuit) return;
   if (screen == ScreenGame && gGame && !gGame->ConfirmLeave(target)) return;
+  if (screen == ScreenGame && gGame && target != ScreenGame && target != ScreenGameOver) gGame->HoldClock();
   targetScreen = target;
   if (screen == ScreenNone) {
     EnterScreen();
@@ -105,6 +106,7 @@ void TSystem::EnterScreen() {
       gMultiplayer->Disconnect();
       break;
     case ScreenGame:
+      if (gGame) gGame->ResumeClock();
       if (screen != ScreenHelp) {
         gSfx->music->SetVolume(musicVolume);
         gSfx->music->PlayTrack(platform::RandomInt(MusicGame1, MusicGame2), 1);

@@ -280,28 +280,44 @@ TEST_F(ComputerTest, YinYangNeverGivesAwayOwnWild) {
   EXPECT_EQ(game.board[1][1].owner, SideYang);
 }
 
-// Two Move tiles and nothing of its own to lift: no legal action at all. A
-// Yin Yang with only the computer's own wild on the board: legal, but the
-// search never gives its wild away. Either way the computer passes, and the
-// tiles it would never play leave the hand so the game moves on.
+// Two Move tiles and nothing of its own to lift: no legal action at all. The
+// computer passes, and the tiles it can never play leave the hand so the game
+// moves on.
 TEST_F(ComputerTest, PassesWithNothingToPlay) {
-  const std::pair<const char*, std::vector<std::string>> cases[] = {
-      {R"(... ... ... ... ... ... ... ...
-            ... ... ... Wn1 ... ... ...)",
-       {"Vy0", "Vy0", "..."}},
-      {R"(... ... ... ... ... ... ... ...
-            ... ... ... Ky0 ... ... ...)",
-       {"...", "Yy0", "..."}},
-  };
-  for (const auto& [picture, handTokens] : cases) {
-    SetUpPosition(PlayerAdept, StyleDragon, picture, handTokens);
+  SetUpPosition(PlayerAdept, StyleDragon, R"(
+    ... ... ... ... ... ... ... ...
+      ... ... ... Wn1 ... ... ...)",
+                {"Vy0", "Vy0", "..."});
+  game.turnDone = 0;
+  game.CpuTurn(1);
+  game.CpuTurn(1);
+  EXPECT_EQ(game.animating, 0);
+  EXPECT_EQ(game.turnDone, 1);
+  for (int slot = 1; slot <= kHandSlots; ++slot) EXPECT_TRUE(game.hand[slot][SideYang].Empty());
+}
+
+// The search leaves no candidate, yet a legal action exists: the computer
+// plays the best legal trial instead of throwing its hand away. Here a Yin
+// Yang whose only target is its own wild tile, which the search never gives
+// away by choice.
+TEST_F(ComputerTest, PlaysALegalMoveWhenTheSearchLeavesNoCandidate) {
+  for (const int level : {PlayerNovice, PlayerAcolyte, PlayerAdept, PlayerMaster}) {
+    SetUpPosition(level, StyleDragon, R"(
+      ... ... ... ... ... ... ... ...
+        ... ... ... Ky0 ... ... ...)",
+                  {"...", "Yy0", "..."});
+    ASSERT_EQ(game.ChooseCpuMove(), nullptr) << "no candidate survives the search";
     game.turnDone = 0;
     game.cpuArmed = 0;
+    game.animating = 0;
     game.CpuTurn(1);
     game.CpuTurn(1);
-    EXPECT_EQ(game.animating, 0) << handTokens[1];
-    EXPECT_EQ(game.turnDone, 1) << handTokens[1];
-    for (int slot = 1; slot <= kHandSlots; ++slot) EXPECT_TRUE(game.hand[slot][SideYang].Empty());
+    ASSERT_EQ(game.animating, 1) << "level " << level;
+    EXPECT_EQ(game.turnDone, 0);
+    EXPECT_EQ(game.selectedSlot, 2);
+    EXPECT_EQ(game.hand[2][SideYang].kind, TileYinyang) << "the tile flies, it is not set aside";
+    EXPECT_EQ(game.animTargetX, 4);
+    EXPECT_EQ(game.animTargetY, 2);
   }
 }
 

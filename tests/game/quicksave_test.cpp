@@ -316,6 +316,7 @@ TEST_F(QuickSaveTest, ADamagedFileContinuesNothingAndIsRemoved) {
       {with(6, 7), "no such style"},
       {with(8, 0), "nobody to move"},
       {with(18, static_cast<char>(0x80)), "a negative clock"},
+      {with(18, 0x7F), "a clock the seconds count would overflow"},
       {with(23 + 1, 12), "no such tile kind"},
       {with(23 + 3 * 15, 1), "a tile beside the short row"},
       {with(yinDeckCount, 30), "a deck larger than any"},
@@ -332,6 +333,44 @@ TEST_F(QuickSaveTest, ADamagedFileContinuesNothingAndIsRemoved) {
   // The good file still loads: the checks above reject the change, not the file.
   folder_->Write(kSave, good);
   EXPECT_TRUE(Continue());
+}
+
+// A lesson continues only as the game plays it: the learner as yang against
+// the computer, at a step the board shows, and yin to move only when it has an
+// answer to give. Anything else would leave a turn nobody can end.
+TEST_F(QuickSaveTest, ALessonThatCannotGoOnIsRefused) {
+  auto lesson = TGame::Create(StyleTutorial, DeckLarge, PlayerHuman, PlayerNovice, 0);
+  lesson->ShowTutorialStep(1);  // step 2, a placement step
+  lesson->SaveQuick();
+  const std::string good = File();
+  auto computers = TGame::Create(StyleTiger, DeckSmall, PlayerAdept, PlayerMaster, 0);
+  computers->SaveQuick();
+  const std::string tiger = File();
+  const auto with = [](std::string bytes, std::initializer_list<std::pair<size_t, int>> changes) {
+    for (const auto& [offset, value] : changes) bytes[offset] = static_cast<char>(value);
+    return bytes;
+  };
+  const struct {
+    std::string bytes;
+    bool continues;
+    const char* what;
+  } cases[] = {
+      {good, true, "the learner at step 2"},
+      {with(good, {{8, SideYin}}), true, "yin to answer step 2"},
+      {with(tiger, {{6, StyleTutorial}}), false, "a lesson between two computers"},
+      {with(good, {{4, PlayerNovice}}), false, "the computer as the learner"},
+      {with(good, {{5, PlayerHuman}}), false, "a human to answer the lesson"},
+      {with(good, {{13, 0}}), false, "before the first step"},
+      {with(good, {{13, 17}}), false, "a step of the result screen"},
+      {with(good, {{8, SideYin}, {13, 1}}), false, "yin to answer a text step"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    folder_->Write(kSave, c.bytes);
+    gSystem->targetScreen = ScreenGame;
+    EXPECT_EQ(Continue() != nullptr, c.continues);
+    EXPECT_EQ(gSystem->targetScreen, c.continues ? ScreenGame : ScreenMainMenu);
+  }
 }
 
 TEST_F(QuickSaveTest, WithoutAFileThereIsNothingToContinue) {

@@ -126,6 +126,31 @@ TEST_F(TutorialTest, AContinuedLessonShowsItsSavedStepAgain) {
   EXPECT_EQ(back->tutorialDeckIndex, 4) << "the deal goes on where it stopped";
 }
 
+// A lesson turn that cannot be played passes instead of waiting for ever: the
+// learner's placement step whose target is taken, and yin to answer at a step
+// that has no answer.
+TEST_F(TutorialTest, ATurnTheLessonCannotPlayPasses) {
+  auto game = TGame::Create(StyleTutorial, DeckLarge, PlayerHuman, PlayerNovice, 0);
+  ASSERT_EQ(game->tutorialSteps[2].handSlot, 1);
+  // Step 2's target (6, 3) already holds a tile when the learner's turn begins.
+  game->SetBoardCell(6, 3, SideYin, TileFire, 1, 0);
+  game->current = SideYin;
+  game->NextTurn();
+  EXPECT_EQ(game->tutorialStep, 2);
+  EXPECT_EQ(game->turnDone, 1) << "the learner's turn passes";
+  EXPECT_FALSE(game->hand[1][SideYang].Empty()) << "nothing is set aside in the lesson";
+
+  // Yin to move at step 1, a text step: there is no cell to answer on.
+  game->turnDone = 0;
+  game->current = SideYin;
+  game->tutorialStep = 1;
+  game->cpuArmed = 0;
+  game->CpuTurn(1);
+  game->CpuTurn(1);
+  EXPECT_EQ(game->animating, 0);
+  EXPECT_EQ(game->turnDone, 1) << "yin's turn passes";
+}
+
 // The whole lesson by clicks, headless.
 
 // The lesson waits for the learner at `step`: yang to move, nothing flying or
