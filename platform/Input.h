@@ -21,7 +21,8 @@ int GetChar();
 void FlushKeys();   // key states, counts and typed characters
 void FlushMouse();  // button states and counts
 // Flushes, then waits for a key press and returns its code; window events keep
-// being handled, mouse buttons do not count.
+// being handled, mouse buttons do not count. A close request ends the wait too
+// (returning 0) and stays for the frame loop to act on.
 int WaitKey();
 
 int MouseX();

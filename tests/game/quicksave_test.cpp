@@ -434,4 +434,51 @@ TEST(QuickSaveScenario, AGameLeftForTheMenuContinuesAfterARestart) {
   EXPECT_EQ(continuedClock, savedClock);
 }
 
+// Solitaire ranks by time, so time spent away from the board must not count:
+// a held game keeps its clock through the menus, the quick save written from
+// the menus carries it, and the clock goes on from it when the game continues,
+// held or after a restart.
+TEST(QuickSaveScenario, AHeldGameKeepsItsClockThroughTheMenus) {
+  constexpr int kPlayed = 10;
+  GameFolder folder;
+  playkit::WriteOptions(folder);
+  int menuFrames = 0, clockBack = -1, fileClock = -1;
+  const auto savedClock = [&folder] {
+    const std::string file = folder.Read(kSave);
+    return file.size() < 19 ? -1 : static_cast<uint8_t>(file[15]) | static_cast<uint8_t>(file[16]) << 8;
+  };
+  playkit::Script first;
+  playkit::StartGame(first, {StyleSolitaire, DeckSmall, PlayerHuman, PlayerNovice})
+      .When(playkit::BoardReady, [] {
+        gTimer->seconds = kPlayed;
+        platform::script::KeyPress(platform::vk::Escape);
+      })
+      // Several seconds in the menus, then the options: the held game is written again.
+      .When([&] { return frontkit::Settled(ScreenMainMenu) && ++menuFrames > 400; },
+            [] { gSystem->ChangeScreen(ScreenOptions); })
+      .OnScreen(ScreenOptions, [&] {
+        fileClock = savedClock();
+        gSystem->ChangeScreen(ScreenMainMenu);
+      })
+      .OnScreen(ScreenMainMenu, [] { platform::script::Click(1, 670, 343); })  // CONTINUE GAME
+      .OnScreen(ScreenGame, [&] { clockBack = gTimer->seconds; });
+  ASSERT_TRUE(first.Run(3000));
+  EXPECT_EQ(fileClock, kPlayed);
+  EXPECT_GE(clockBack, kPlayed);
+  EXPECT_LE(clockBack, kPlayed + 1) << "the menus' seconds were counted";
+
+  int continued = -1;
+  clockBack = -1;
+  playkit::Script second;
+  second.OnScreen(ScreenMainMenu, [] { platform::script::Click(1, 670, 343); })
+      .When(playkit::BoardReady, [&] {
+        continued = gGame->gameSeconds;
+        clockBack = gTimer->seconds;
+      });
+  ASSERT_TRUE(second.Run());
+  EXPECT_EQ(continued, kPlayed);
+  EXPECT_GE(clockBack, kPlayed);
+  EXPECT_LE(clockBack, kPlayed + 1);
+}
+
 }  // namespace
