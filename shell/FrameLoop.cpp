@@ -105,6 +105,8 @@ void GlobalKeys(TSystem& sys) {
   }
   if (platform::KeyHit(platform::vk::F12)) SaveScreenshot();
   if (platform::CloseRequested()) gClosePending = true;
+  // A network game's open question whether to leave answers a close request too.
+  if (gGame && gGame->leaveDialog) gClosePending = false;
   if (gClosePending && !sys.inputBlocked) {
     gClosePending = false;
     gSfx->clicks->Play(SoundClickButton);

@@ -88,7 +88,8 @@ class Soak {
   void Fail(const std::string& why) {
     if (failed_) return;
     failed_ = true;
-    why_ = why;
+    why_ = why + " (start " + std::to_string(run_ + 1) + ", frame " + std::to_string(lastFrame_) + ", after " +
+           lastWhim_ + ")";
     if (gSystem) gSystem->quit = 1;
   }
 
@@ -101,6 +102,9 @@ class Soak {
       platform::SeedRandom(seed_ * 7919u + static_cast<uint32_t>(run_));
       script::SetWaitKeyAnswer(vk::Space);
     }
+    // A game may end while a close request fades the program out: it is over
+    // (its quick save rightly gone) though its result screen never comes.
+    if (gGame && gGame->gameOver) finished_ = true;
     if (failed_ || closeFrame_ != 0) return;
     if (++gameFrames_ > kGameFrames) return Fail("the game did not reach its result screen");
     if (wait_ > 0) {
@@ -137,7 +141,10 @@ class Soak {
       return Settle();
     }
     // As after a restart: only the file can bring the game back.
-    if (gGame && Chance(0.5)) gGame.reset();
+    if (gGame && Chance(0.5)) {
+      lastWhim_ = "continuing from the file";
+      gGame.reset();
+    }
     script::Click(1, 670, 343);  // CONTINUE GAME
     Settle();
   }
@@ -147,15 +154,18 @@ class Soak {
     // Whims come at any moment, flights and bursts included.
     if (Chance(0.01)) {
       closeFrame_ = frame;
+      lastWhim_ = "a close request";
       script::RequestClose();
       return;
     }
     if (Chance(0.01)) {
+      lastWhim_ = "a pause";
       script::KeyPress(vk::P);
       return Settle();
     }
     if (!playkit::BoardReady()) return;
     if (Chance(0.01)) {
+      lastWhim_ = "leaving for the menu";
       script::KeyPress(vk::Escape);
       return Settle();
     }
@@ -238,6 +248,7 @@ class Soak {
   bool finished_ = false;
   bool failed_ = false;
   std::string why_;
+  std::string lastWhim_ = "nothing";
 };
 
 TEST(SoakScenario, EveryGameReachesItsResultOrQuits) {
