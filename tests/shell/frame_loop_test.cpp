@@ -19,7 +19,6 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <fstream>
 
 namespace {
 
@@ -153,11 +152,7 @@ TEST(FrameLoopDeathTest, AMissingStyleBackgroundStopsTheStart) {
 // and ends the child with its exit code. An allocation past the cap fails as
 // it would on a machine without the memory.
 [[noreturn]] void RunWithinMemory(long long budgetMb, const std::function<void(int)>& onFrame) {
-  long long dataKb = 0;
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);) {
-    if (line.rfind("VmData:", 0) == 0) dataKb = std::atoll(line.c_str() + 7);
-  }
+  const long long dataKb = harness::ProcStatusKb("VmData:");
   const rlim_t cap = static_cast<rlim_t>((dataKb + budgetMb * 1024) * 1024);
   const rlimit limit{cap, cap};
   setrlimit(RLIMIT_DATA, &limit);
