@@ -136,6 +136,21 @@ TEST(FrameLoopTest, TheCloseRequestQuitsAndWritesTheFiles) {
   EXPECT_EQ(folder.Read("data.dat").size(), 965u);
 }
 
+TEST(FrameLoopTest, TheStartRemovesWhatAKilledRunLeftHalfWritten) {
+  GameFolder folder;
+  folder.Write(".options.dat.Qw3rty", "glDriver:\t1");
+  folder.Write("sfx/.theme_loop.wav.a1B2c3", "RIFF");
+  folder.Write(".notes.txt", "the player's own");
+  bool goneAtTheFirstFrame = false;
+  RunProgram([&](int frame) {
+    if (frame == 1)
+      goneAtTheFirstFrame = !folder.Exists(".options.dat.Qw3rty") && !folder.Exists("sfx/.theme_loop.wav.a1B2c3");
+    if (frame == 3) script::RequestClose();
+  });
+  EXPECT_TRUE(goneAtTheFirstFrame);
+  EXPECT_TRUE(folder.Exists(".notes.txt"));
+}
+
 using FrameLoopDeathTest = ::testing::Test;
 
 TEST(FrameLoopDeathTest, AMissingStyleBackgroundStopsTheStart) {
