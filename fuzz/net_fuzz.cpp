@@ -69,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Fill(peer, *message);
   ApplyOpponentSlots(peer);
   gGame->RemoteTurn();
-  FUZZ_REQUIRE(gGame->turnData.handSlot == 0);  // a move is played once
+  FUZZ_REQUIRE(gGame->turnData.handSlot == 0 && gGame->turnData.pass == 0);  // taken once
   for (int frame = 0; frame < 400 && gGame->current == SideYin; ++frame) {
     gSystem->effectsAnimating = 0;
     gGame->Update();
