@@ -5,10 +5,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <vector>
 
 #include "platform/Files.h"
+#include "platform/detail/WaveChunks.h"
 
 namespace platform {
 
@@ -83,10 +85,15 @@ std::shared_ptr<Sound> Sound::Load(std::string_view gamePath, bool loop) {
 
 std::shared_ptr<Sound> Sound::FromMemory(std::span<const uint8_t> bytes, bool loop) {
   // The mixer converts to the device's format when loading, so it must be open.
-  if (!gStarted || bytes.empty()) return nullptr;
+  if (!gStarted || bytes.empty() || bytes.size() > static_cast<size_t>(INT32_MAX)) return nullptr;
+  // The mixer allocates what a WAV's chunk headers claim before it reads a
+  // sample, so a damaged file's sizes are checked against the file first.
+  if (detail::IsWave(bytes) && !detail::ReadWaveChunks(bytes)) return nullptr;
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (!rw) return nullptr;
-  Mix_Chunk* chunk = Mix_LoadWAV_RW(rw, 1);
+  // Closed here, whatever the loader did: it does not free it on every failure.
+  Mix_Chunk* chunk = Mix_LoadWAV_RW(rw, 0);
+  SDL_RWclose(rw);
   if (!chunk) return nullptr;
   std::shared_ptr<Sound> sound(new Sound());
   sound->chunk_ = chunk;

@@ -44,13 +44,19 @@ bool ChannelPlaying(int channel);
 // The volume last set on a channel, 0..1 in the mixer's steps of 1/128; 0 for no channel.
 float ChannelVolume(int channel);
 
-// A sound file decoded to 16-bit PCM: Ogg Vorbis through libvorbisfile stream
-// callbacks, or WAV.
+// A sound file decoded to PCM: Ogg Vorbis through libvorbisfile stream
+// callbacks (16-bit), or WAV (8 or 16 bits, as the file has them). The samples
+// are kept as a WAV file holds them: little-endian, channels interleaved,
+// 8-bit ones unsigned. None for a file that is damaged, cut short or larger
+// than a sound can be: never part of one.
 struct Pcm {
   int channels = 0;
   int rate = 0;
-  std::vector<int16_t> samples;  // interleaved
+  int bits = 16;  // 8 or 16
+  std::vector<uint8_t> data;
+  size_t Frames() const { return channels > 0 ? data.size() / (static_cast<size_t>(channels) * bits / 8) : 0; }
 };
+std::optional<Pcm> DecodeSound(std::span<const uint8_t> bytes);
 std::optional<Pcm> DecodeSoundFile(std::string_view gamePath);
 
 }  // namespace platform

@@ -79,6 +79,23 @@ bool WriteAll(int fd, std::span<const uint8_t> bytes) {
   return true;
 }
 
+// The atomic writer's temporaries: "." + the target's name + "." + the six
+// characters mkstemp picks. Made and recognised here only.
+constexpr std::string_view kTemporarySuffix = ".XXXXXX";
+
+std::string TemporaryFor(const std::string& dir, const std::string& base) {
+  return dir + "." + base + std::string(kTemporarySuffix);
+}
+
+bool IsTemporaryName(std::string_view name) {
+  const size_t suffix = kTemporarySuffix.size();
+  if (name.size() < 1 + 1 + suffix || name[0] != '.' || name[1] == '.') return false;
+  const std::string_view tail = name.substr(name.size() - suffix);
+  return tail[0] == '.' && std::all_of(tail.begin() + 1, tail.end(), [](char c) {
+           return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+         });
+}
+
 // Bytes outside the unreserved URL set are escaped, so a file name with spaces
 // or '#' reaches the handler as the same file.
 std::string FileUrl(const std::string& absolute) {
@@ -179,7 +196,7 @@ bool WriteFileAtomic(std::string_view gamePath, std::span<const uint8_t> bytes) 
   const std::string dir = slash == std::string::npos ? std::string() : native.substr(0, slash + 1);
   const std::string base = slash == std::string::npos ? native : native.substr(slash + 1);
   if (base.empty()) return false;
-  std::string temp = dir + "." + base + ".XXXXXX";
+  std::string temp = TemporaryFor(dir, base);
   const int fd = mkstemp(temp.data());
   if (fd < 0) return false;
   // The new file keeps the old one's permissions; mkstemp makes it private.
@@ -199,6 +216,15 @@ bool WriteFileAtomic(std::string_view gamePath, std::span<const uint8_t> bytes) 
     close(dirFd);
   }
   return true;
+}
+
+void RemoveStaleTemporaries(std::string_view gameFolder) {
+  const std::string native = gameFolder.empty() ? std::string(".") : NativePath(gameFolder);
+  std::error_code ec;
+  for (fs::directory_iterator it(native, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (IsTemporaryName(name) && IsRegularFile(it->path().string())) unlink(it->path().c_str());
+  }
 }
 
 void RegisterEmbeddedFile(std::string_view name, std::span<const uint8_t> data) {

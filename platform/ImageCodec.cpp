@@ -14,6 +14,12 @@
 namespace platform::detail {
 namespace {
 
+// Checked against the header before a single pixel is allocated: a damaged
+// file can claim billions of pixels in a few bytes.
+bool SizeAllowed(uint32_t width, uint32_t height) {
+  return width >= 1 && height >= 1 && width <= kMaxImageSide && height <= kMaxImageSide;
+}
+
 bool IsPng(std::span<const uint8_t> b) {
   static const uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
   return b.size() >= 8 && std::memcmp(b.data(), kSignature, 8) == 0;
@@ -28,6 +34,10 @@ std::optional<DecodedImage> DecodePng(std::span<const uint8_t> bytes) {
   std::memset(&image, 0, sizeof image);
   image.version = PNG_IMAGE_VERSION;
   if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return std::nullopt;
+  if (!SizeAllowed(image.width, image.height)) {
+    png_image_free(&image);
+    return std::nullopt;
+  }
   DecodedImage out;
   out.width = static_cast<int>(image.width);
   out.height = static_cast<int>(image.height);
@@ -72,6 +82,10 @@ bool DecodeJpegInto(std::span<const uint8_t> bytes, DecodedImage& out) {
   jpeg_create_decompress(&info);
   jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
   jpeg_read_header(&info, TRUE);
+  if (!SizeAllowed(info.image_width, info.image_height)) {
+    jpeg_destroy_decompress(&info);
+    return false;
+  }
   info.out_color_space = JCS_EXT_RGBA;
   jpeg_start_decompress(&info);
   out.width = static_cast<int>(info.output_width);

@@ -1,14 +1,14 @@
-// Decoding whole sound files into 16-bit PCM, for the first-run conversion of
-// the installation's compressed sounds.
+// Decoding whole sound files into PCM, for the first-run conversion of the
+// installation's compressed sounds.
 #define OV_EXCLUDE_STATIC_CALLBACKS
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
 
 #include "platform/Audio.h"
 #include "platform/Files.h"
+#include "platform/detail/WaveChunks.h"
 
 namespace platform {
 
@@ -48,74 +48,92 @@ int StreamSeek(void* source, ogg_int64_t offset, int whence) {
 
 long StreamTell(void* source) { return static_cast<long>(static_cast<MemoryStream*>(source)->pos); }
 
+// A decoded sound never needs more than this: about 50 minutes of stereo at
+// 44100 Hz, far more than any sound of the game, and within a WAV's 32-bit sizes.
+constexpr size_t kMaxPcmBytes = size_t{512} << 20;
+constexpr int kMaxHoles = 64;
+
+// Every link of a whole Ogg stream ends with an end-of-stream page; a file
+// that was cut (a broken download, a full disk) ends without one.
+bool EndsWithEndOfStream(std::span<const uint8_t> bytes) {
+  ogg_sync_state sync;
+  ogg_sync_init(&sync);
+  bool lastWasEnd = false;
+  if (char* buffer = ogg_sync_buffer(&sync, static_cast<long>(bytes.size()))) {
+    std::memcpy(buffer, bytes.data(), bytes.size());
+    ogg_sync_wrote(&sync, static_cast<long>(bytes.size()));
+    ogg_page page;
+    for (int got; (got = ogg_sync_pageout(&sync, &page)) != 0;) {
+      if (got > 0) lastWasEnd = ogg_page_eos(&page) != 0;
+    }
+    // Bytes left over are the start of a page that never came.
+    if (sync.fill > sync.returned) lastWasEnd = false;
+  }
+  ogg_sync_clear(&sync);
+  return lastWasEnd;
+}
+
+// The whole stream or nothing: a read error, damaged data or a cut file is a
+// failure, never a shorter sound.
+std::optional<Pcm> DecodeVorbisStream(OggVorbis_File& file) {
+  const vorbis_info* info = ov_info(&file, -1);
+  if (!info || info->channels <= 0 || info->rate <= 0) return std::nullopt;
+  Pcm pcm;
+  pcm.channels = info->channels;
+  pcm.rate = static_cast<int>(info->rate);
+  pcm.bits = 16;
+  char buffer[16384];
+  int section = 0;
+  int holes = 0;
+  for (;;) {
+    constexpr int kLittleEndian = 0, kWordBytes = 2, kSigned = 1;
+    const long got = ov_read(&file, buffer, sizeof buffer, kLittleEndian, kWordBytes, kSigned, &section);
+    if (got == 0) return pcm;
+    if (got == OV_HOLE && ++holes < kMaxHoles) continue;
+    if (got < 0) return std::nullopt;
+    // A chained stream may change its format; the sound ends where it does.
+    const vorbis_info* now = ov_info(&file, section);
+    if (!now || now->channels != pcm.channels || now->rate != pcm.rate) return pcm;
+    if (static_cast<size_t>(got) > kMaxPcmBytes - pcm.data.size()) return std::nullopt;
+    pcm.data.insert(pcm.data.end(), buffer, buffer + got);
+  }
+}
+
 std::optional<Pcm> DecodeVorbis(std::span<const uint8_t> bytes) {
+  if (!EndsWithEndOfStream(bytes)) return std::nullopt;
   MemoryStream stream{bytes};
   const ov_callbacks callbacks{StreamRead, StreamSeek, nullptr, StreamTell};
   OggVorbis_File file;
   if (ov_open_callbacks(&stream, &file, nullptr, 0, callbacks) != 0) return std::nullopt;
-  std::optional<Pcm> result;
-  if (const vorbis_info* info = ov_info(&file, -1); info && info->channels > 0 && info->rate > 0) {
-    Pcm pcm;
-    pcm.channels = info->channels;
-    pcm.rate = static_cast<int>(info->rate);
-    const int bigEndian = std::endian::native == std::endian::big ? 1 : 0;
-    char buffer[16384];
-    int section = 0;
-    int holes = 0;
-    for (;;) {
-      const long got = ov_read(&file, buffer, sizeof buffer, bigEndian, 2, 1, &section);
-      if (got == OV_HOLE && ++holes < 64) continue;
-      if (got <= 0) break;
-      // A chained stream may change its format; the sound ends where it does.
-      const vorbis_info* now = ov_info(&file, section);
-      if (!now || now->channels != pcm.channels || now->rate != pcm.rate) break;
-      const size_t first = pcm.samples.size();
-      pcm.samples.resize(first + static_cast<size_t>(got) / 2);
-      std::memcpy(pcm.samples.data() + first, buffer, static_cast<size_t>(got) / 2 * 2);
-    }
-    result = std::move(pcm);
-  }
+  std::optional<Pcm> pcm = DecodeVorbisStream(file);
   ov_clear(&file);
-  return result;
+  return pcm;
 }
 
 // ---- RIFF WAVE with PCM samples ----
 
-uint32_t Le32(std::span<const uint8_t> b, size_t at) {
-  return b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | (static_cast<uint32_t>(b[at + 3]) << 24);
-}
-uint16_t Le16(std::span<const uint8_t> b, size_t at) {
-  return static_cast<uint16_t>(b[at] | (b[at + 1] << 8));
-}
-bool Tag(std::span<const uint8_t> b, size_t at, const char* tag) {
-  return b.size() >= at + 4 && std::memcmp(b.data() + at, tag, 4) == 0;
-}
-
 constexpr uint16_t kFormatPcm = 1;
 constexpr uint16_t kFormatExtensible = 0xFFFE;
 
+bool Is(const detail::WaveChunk& chunk, const char* tag) { return std::memcmp(chunk.tag, tag, 4) == 0; }
+
+// The samples are kept as the file holds them, 8-bit ones unsigned.
 std::optional<Pcm> DecodeWave(std::span<const uint8_t> b) {
-  std::span<const uint8_t> fmt, data;
-  bool haveData = false;
-  size_t at = 12;
-  while (at + 8 <= b.size()) {
-    const uint32_t declared = Le32(b, at + 4);
-    const size_t size =
-        std::min<size_t>(declared, b.size() - at - 8);  // a cut file keeps what is there
-    const std::span<const uint8_t> body = b.subspan(at + 8, size);
-    if (Tag(b, at, "fmt ") && fmt.empty()) fmt = body;
-    if (Tag(b, at, "data") && !haveData) {
-      data = body;
-      haveData = true;
-    }
-    at += 8 + size + (size & 1);
+  const auto chunks = detail::ReadWaveChunks(b);
+  if (!chunks) return std::nullopt;
+  const detail::WaveChunk* fmt = nullptr;
+  const detail::WaveChunk* data = nullptr;
+  for (const detail::WaveChunk& chunk : *chunks) {
+    if (!fmt && Is(chunk, "fmt ")) fmt = &chunk;
+    if (!data && Is(chunk, "data")) data = &chunk;
   }
-  if (fmt.size() < 16 || !haveData) return std::nullopt;
-  uint16_t format = Le16(fmt, 0);
-  if (format == kFormatExtensible && fmt.size() >= 26) format = Le16(fmt, 24);  // the sub-format
-  const int channels = Le16(fmt, 2);
-  const uint32_t rate = Le32(fmt, 4);
-  const int bits = Le16(fmt, 14);
+  if (!fmt || !data || fmt->body.size() < 16) return std::nullopt;
+  const std::span<const uint8_t> f = fmt->body;
+  uint16_t format = detail::Le16(f, 0);
+  if (format == kFormatExtensible && f.size() >= 26) format = detail::Le16(f, 24);  // the sub-format
+  const int channels = detail::Le16(f, 2);
+  const uint32_t rate = detail::Le32(f, 4);
+  const int bits = detail::Le16(f, 14);
   if (format != kFormatPcm || channels < 1 || channels > 8 || rate == 0 || rate > 1000000 ||
       (bits != 8 && bits != 16)) {
     return std::nullopt;
@@ -123,24 +141,25 @@ std::optional<Pcm> DecodeWave(std::span<const uint8_t> b) {
   Pcm pcm;
   pcm.channels = channels;
   pcm.rate = static_cast<int>(rate);
+  pcm.bits = bits;
   const size_t frameBytes = static_cast<size_t>(channels) * (bits / 8);
-  const size_t count = data.size() / frameBytes * channels;
-  pcm.samples.resize(count);
-  for (size_t i = 0; i < count; ++i) {
-    pcm.samples[i] = bits == 8 ? static_cast<int16_t>((data[i] - 128) * 256)
-                               : static_cast<int16_t>(Le16(data, 2 * i));
-  }
+  const size_t whole = data->body.size() / frameBytes * frameBytes;
+  pcm.data.assign(data->body.begin(), data->body.begin() + static_cast<std::ptrdiff_t>(whole));
   return pcm;
 }
 
 }  // namespace
 
+std::optional<Pcm> DecodeSound(std::span<const uint8_t> bytes) {
+  if (bytes.size() >= 4 && std::memcmp(bytes.data(), "OggS", 4) == 0) return DecodeVorbis(bytes);
+  if (detail::IsWave(bytes)) return DecodeWave(bytes);
+  return std::nullopt;
+}
+
 std::optional<Pcm> DecodeSoundFile(std::string_view gamePath) {
   const std::optional<Bytes> bytes = ReadFileBytes(gamePath);
   if (!bytes) return std::nullopt;
-  if (Tag(*bytes, 0, "OggS")) return DecodeVorbis(*bytes);
-  if (Tag(*bytes, 0, "RIFF") && Tag(*bytes, 8, "WAVE")) return DecodeWave(*bytes);
-  return std::nullopt;
+  return DecodeSound(*bytes);
 }
 
 }  // namespace platform

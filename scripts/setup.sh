@@ -14,6 +14,8 @@ KELVARA_PACKAGES=(
   libcairo2-dev fonts-dejavu-core fonts-dejavu-extra
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xfonts-base xdotool imagemagick x11-apps
+  # The fuzz harnesses and the sanitizer build (scripts/sanitize.sh).
+  clang libclang-rt-14-dev
 )
 
 install_missing_packages() {

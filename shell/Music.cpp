@@ -12,7 +12,10 @@ constexpr std::u16string_view kLoopMark = u"_loop";
 // list never holds two tracks at once.
 TMusic::TMusic() : channel(platform::AllocChannel()) { SetVolume(volume); }
 
-void TMusic::AddTrack(const String& path) { tracks.push_back(path); }
+void TMusic::AddTrack(const String& path) {
+  tracks.push_back(path);
+  unloadable_.push_back(false);
+}
 
 int TMusic::Count() const { return static_cast<int>(tracks.size()); }
 
@@ -38,19 +41,34 @@ void TMusic::PlayTrack(int index, int skipLoops) {
       }
       looping = 1;
     }
-    Take(tracks[i]);
+    Take(i);
     return;
   }
 }
 
 // Tracks are decoded whole, so the previous one is let go before the next loads.
-void TMusic::Take(const String& path) {
+// A track that could not be loaded is not read again: the list moves on from
+// it at the next update without another look at the file.
+void TMusic::Take(int index) {
   platform::StopChannel(channel);
   current_.reset();
-  current_ = platform::Sound::Load(platform::ToUtf8(path), looping != 0);
+  unloadable_.resize(tracks.size());
+  if (!unloadable_[index]) {
+    current_ = platform::Sound::Load(platform::ToUtf8(tracks[index]), looping != 0);
+    unloadable_[index] = !current_;
+  }
   platform::SetChannelVolume(channel, volume);
   paused = 0;  // a track starts unpaused, also after the old one was paused at volume 0
   if (current_) platform::PlayOnChannel(*current_, channel);
+}
+
+// Moving on only ever reaches tracks that do not loop.
+bool TMusic::AnyTrackToMoveOnTo() const {
+  for (int i = 0; i < Count(); ++i) {
+    const bool failed = i < static_cast<int>(unloadable_.size()) && unloadable_[i];
+    if (!failed && tracks[i].find(kLoopMark) == String::npos) return true;
+  }
+  return false;
 }
 
 // The fade is a fixed step per call, not scaled by the frame factor.
@@ -65,7 +83,7 @@ void TMusic::Update(int randomNext) {
       Pause();
     else if (paused)
       Resume();
-  } else if (volume > 0.0f) {
+  } else if (volume > 0.0f && AnyTrackToMoveOnTo()) {
     PlayTrack(randomNext ? -1 : currentTrack + 1, 1);
   }
 }

@@ -35,6 +35,8 @@ class TMusic {
   int looping = 0;
 
  private:
-  void Take(const String& path);
-  platform::SoundPtr current_;  // the decoded track; freed before the next is loaded
+  void Take(int index);
+  bool AnyTrackToMoveOnTo() const;
+  platform::SoundPtr current_;     // the decoded track; freed before the next is loaded
+  std::vector<bool> unloadable_;  // per track: its file failed to load this run
 };

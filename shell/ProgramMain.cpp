@@ -82,6 +82,8 @@ int ProgramMain() {
   DropGlobals();
   ResetFrameLoop();
   RegisterBuiltInFiles();
+  // A run killed while writing leaves its half-written files beside the real ones.
+  for (const char* folder : {"", "sfx"}) platform::RemoveStaleTemporaries(folder);
   platform::StartGraphics();
   platform::SetDriver(platform::Driver::Renderer2D);
   platform::StartAudio();

@@ -22,7 +22,11 @@ void TSystem::ReadHighScores() {
   }
   const auto bytes = platform::ReadFileBytes(kRecordsFile);
   if (!bytes) FatalError("ERROR: Missing data file. Please reinstall.");
-  platform::ByteReader in(*bytes);
+  if (!ParseHighScores(*bytes)) FatalError("ERROR: Invalid data. Please reinstall.");
+}
+
+bool TSystem::ParseHighScores(std::span<const uint8_t> bytes) {
+  platform::ByteReader in(bytes);
   in.ReadBytes(sizeof(records::kTag));
   for (int s = 1; s <= records::kStyles; ++s) {
     for (int r = 1; r <= records::kRanks; ++r) {
@@ -37,7 +41,7 @@ void TSystem::ReadHighScores() {
       highScores[s][r] = row;
     }
   }
-  if (in.ReadByte() != records::kEndMarker) FatalError("ERROR: Invalid data. Please reinstall.");
+  return in.ReadByte() == records::kEndMarker;
 }
 
 void TSystem::WriteHighScores() {

@@ -54,14 +54,16 @@ void ShowSetupScreen(platform::ImagePtr& logo, const String& name) {
 
 }  // namespace
 
-// The decoder delivers 16-bit samples, channels interleaved; they go out as they come.
+// The samples go out as the decoder delivers them: 16 bits from an Ogg, 8 or
+// 16 from a WAV, channels interleaved.
 int ConvertSoundToWav(const String& source, const String& destination) {
   const auto pcm = platform::DecodeSoundFile(Utf8(source));
   if (!pcm || pcm->channels < 1 || pcm->rate <= 0) return 0;
+  if (pcm->data.size() > UINT32_MAX - (kWavHeaderSize - 8)) return 0;  // beyond what a WAV can say
   const uint32_t channels = static_cast<uint32_t>(pcm->channels);
-  const uint32_t bits = 16;
+  const uint32_t bits = pcm->bits == 8 ? 8 : 16;
   const uint32_t blockAlign = channels * bits / 8;
-  const uint32_t dataSize = static_cast<uint32_t>(pcm->samples.size() * sizeof(int16_t));
+  const uint32_t dataSize = static_cast<uint32_t>(pcm->data.size());
 
   std::vector<uint8_t> out;
   out.reserve(kWavHeaderSize + dataSize);
@@ -78,7 +80,7 @@ int ConvertSoundToWav(const String& source, const String& destination) {
   PutU16(out, bits);
   PutTag(out, "data");
   PutU32(out, dataSize);
-  for (int16_t s : pcm->samples) PutU16(out, static_cast<uint16_t>(s));
+  out.insert(out.end(), pcm->data.begin(), pcm->data.end());
   // Written whole under a temporary name, so an interrupted start never leaves
   // a short WAV that would be taken as finished while its Ogg is gone.
   return platform::WriteFileAtomic(Utf8(destination), out) ? 1 : 0;

@@ -2,7 +2,9 @@
 // its fade, the flags several parts of the game share, and the front-end screens.
 #pragma once
 #include <array>
+#include <cstdint>
 #include <memory>
+#include <span>
 
 #include "platform/Image.h"
 #include "platform/Strings.h"
@@ -45,6 +47,9 @@ class TSystem {
 
   // Records file halves, also used by the start-up and by tests.
   void ReadHighScores();
+  // The records of "data.dat" from its bytes; false, with the rows read so
+  // far taken, when the file does not end with the end marker.
+  bool ParseHighScores(std::span<const uint8_t> bytes);
   void WriteHighScores();
   void ReadTips();
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <random>
 
 #include "platform/Audio.h"
@@ -167,50 +168,97 @@ TEST_F(AudioTest, OggVorbisDecodesToTheEncodedSampleCount) {
     ASSERT_TRUE(pcm) << c.frames;
     EXPECT_EQ(pcm->channels, c.channels);
     EXPECT_EQ(pcm->rate, 44100);
-    EXPECT_EQ(pcm->samples.size(), static_cast<size_t>(c.frames * c.channels));
+    EXPECT_EQ(pcm->bits, 16);
+    EXPECT_EQ(pcm->Frames(), static_cast<size_t>(c.frames));
   }
 }
 
-TEST_F(AudioTest, WavDecodesSampleForSample) {
+Bytes LittleEndian(const std::vector<int16_t>& samples) {
+  Bytes out;
+  for (int16_t s : samples) {
+    out.push_back(static_cast<uint8_t>(s));
+    out.push_back(static_cast<uint8_t>(static_cast<uint16_t>(s) >> 8));
+  }
+  return out;
+}
+
+TEST_F(AudioTest, WavDecodesSampleForSampleInItsOwnWidth) {
   const std::vector<int16_t> samples = {0, 1000, -1000, 32767, -32768, 5};
   folder.Write("a.wav", AsText(MakeWav(2, 44100, samples)));
   auto pcm = DecodeSoundFile("a.wav");
   ASSERT_TRUE(pcm);
   EXPECT_EQ(pcm->channels, 2);
   EXPECT_EQ(pcm->rate, 44100);
-  EXPECT_EQ(pcm->samples, samples);
+  EXPECT_EQ(pcm->bits, 16);
+  EXPECT_EQ(pcm->data, LittleEndian(samples));
 
+  // 8-bit samples stay 8-bit, unsigned as the file has them.
   folder.Write("b.wav", AsText(MakeWav(1, 8000, {0, 256, -256, -32768}, 8)));
   pcm = DecodeSoundFile("b.wav");
   ASSERT_TRUE(pcm);
-  EXPECT_EQ(pcm->samples, (std::vector<int16_t>{0, 256, -256, -32768}));
+  EXPECT_EQ(pcm->bits, 8);
+  EXPECT_EQ(pcm->data, (Bytes{128, 129, 127, 0}));
+  EXPECT_EQ(pcm->Frames(), 4u);
+}
+
+// The start of the last page: what is left when a file is cut at a page boundary.
+size_t LastPageStart(const Bytes& ogg) {
+  for (size_t at = ogg.size() - 4; at > 0; --at) {
+    if (std::memcmp(ogg.data() + at, "OggS", 4) == 0) return at;
+  }
+  return 0;
+}
+
+// A WAV whose chunk at `offset` (its size field) claims `claimed` bytes.
+std::string ClaimingWav(size_t sizeField, uint32_t claimed) {
+  std::string wav = AsText(MakeWav(1, 44100, Tone(100, 1)));
+  for (int i = 0; i < 4; ++i) wav[sizeField + i] = static_cast<char>(claimed >> (8 * i));
+  return wav;
 }
 
 TEST_F(AudioTest, UndecodableFilesGiveNone) {
   std::mt19937 random(11);
   Bytes noise(5000);
   for (auto& b : noise) b = static_cast<uint8_t>(random());
-  const Bytes ogg = MakeOgg(1, 4410);
+  const Bytes ogg = MakeOgg(1, 44100);
   const std::string wavHeader = AsText(MakeWav(1, 44100, {})).substr(0, 20);
   const std::pair<const char*, std::string> files[] = {
       {"empty.ogg", ""},
       {"noise.ogg", AsText(noise)},
       {"fake.ogg", "OggS" + AsText(noise)},
       {"head.ogg", AsText(ogg).substr(0, 60)},
+      // Cut short: never a shorter sound, which the conversion would take as the whole.
+      {"half.ogg", AsText(ogg).substr(0, ogg.size() / 2)},
+      {"lastpage.ogg", AsText(ogg).substr(0, LastPageStart(ogg))},
       {"riff.wav", wavHeader},
       {"float.wav", AsText(MakeWav(1, 44100, {1, 2}, 32))},
+      {"cutdata.wav", AsText(MakeWav(1, 44100, Tone(100, 1))).substr(0, 44 + 150)},
+      {"hugedata.wav", ClaimingWav(40, 0xFE000000u)},
+      {"hugefmt.wav", ClaimingWav(16, 0x7FFFFFF0u)},
   };
   for (const auto& [name, bytes] : files) {
     folder.Write(name, bytes);
     EXPECT_FALSE(DecodeSoundFile(name)) << name;
   }
   EXPECT_FALSE(DecodeSoundFile("missing.ogg"));
+  EXPECT_TRUE(DecodeSound(ogg));
+}
 
-  // A file cut in the middle gives no more than it holds, and no crash.
-  folder.Write("half.ogg", AsText(ogg).substr(0, ogg.size() / 2));
-  if (const auto half = DecodeSoundFile("half.ogg")) {
-    EXPECT_LT(half->samples.size(), 4410u);
+long long PeakAddressSpaceKb() { return harness::ProcStatusKb("VmPeak:"); }
+
+TEST_F(AudioTest, TheMixerIsNeverHandedAWavWhoseChunksClaimMoreThanTheFileHolds) {
+  const long long before = PeakAddressSpaceKb();
+  for (const std::string& wav : {ClaimingWav(40, 0xFE000000u), ClaimingWav(16, 0x7FFFFFF0u)}) {
+    const Bytes bytes(wav.begin(), wav.end());
+    EXPECT_FALSE(Sound::FromMemory(bytes, false));
   }
+  EXPECT_LT(PeakAddressSpaceKb() - before, 1024 * 1024) << "the loader asked for gigabytes";
+  // An odd last chunk may lack its pad byte; the file is whole all the same.
+  Bytes odd = MakeWav(1, 44100, Tone(100, 1));
+  for (const char c : std::string("note\x03\0\0\0abc", 11)) odd.push_back(static_cast<uint8_t>(c));
+  const uint32_t riff = static_cast<uint32_t>(odd.size() - 8);
+  for (int i = 0; i < 4; ++i) odd[4 + i] = static_cast<uint8_t>(riff >> (8 * i));
+  EXPECT_TRUE(Sound::FromMemory(odd, false));
 }
 
 }  // namespace

@@ -107,6 +107,24 @@ TEST_F(FilesTest, WriteFileAtomicReplacesContentAndLeavesNoTemporaryFile) {
   EXPECT_EQ(FileSize("empty.dat"), 0);
 }
 
+TEST_F(FilesTest, OnlyTheAtomicWritersOwnTemporariesAreRemoved) {
+  fs::create_directories(folder.Path() / "sfx" / "deeper");
+  fs::create_directories(folder.Path() / ".folder.ABCDEF");
+  const std::vector<std::string> stale = {".options.dat.Ab12Cd", ".quicksave.dat.000000",
+                                          "sfx/.theme_loop.wav.x1Y2z3"};
+  const std::vector<std::string> kept = {
+      "options.dat",       ".hidden",          "notes.txt.ABCDEF",   "..options.dat.abcdef",
+      ".options.dat.tmp",  ".options.dat.ab-12c", "sfx/deeper/.end.wav.QWERTY", "sfx/game1.wav"};
+  for (const auto& name : stale) Put(name, "half written");
+  for (const auto& name : kept) Put(name, "keep");
+  RemoveStaleTemporaries("");
+  RemoveStaleTemporaries("SFX");
+  for (const auto& name : stale) EXPECT_FALSE(fs::exists(folder.Path() / name)) << name;
+  for (const auto& name : kept) EXPECT_TRUE(fs::exists(folder.Path() / name)) << name;
+  EXPECT_TRUE(fs::is_directory(folder.Path() / ".folder.ABCDEF"));
+  RemoveStaleTemporaries("no_such_folder");
+}
+
 TEST_F(FilesTest, WriteFileAtomicIntoAMissingFolderFailsCleanly) {
   EXPECT_FALSE(WriteFileAtomic("nofolder\\options.dat", AsBytes("x")));
   EXPECT_TRUE(Entries(folder.Path()).empty());

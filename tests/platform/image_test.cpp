@@ -5,6 +5,7 @@
 
 #include "DrawTestKit.h"
 #include "platform/Image.h"
+#include "tests/support/OversizedImages.h"
 
 namespace platform {
 namespace {
@@ -104,6 +105,32 @@ TEST_F(ImageLoading, AnythingButAnImageGivesNone) {
   }
   EXPECT_FALSE(Image::Load(folder_.File("missing.png")));
   EXPECT_TRUE(Image::Load(good));
+}
+
+TEST_F(ImageLoading, AHeaderClaimingMoreThan8192OnASideIsRefusedAndTheLimitItselfLoads) {
+  const struct {
+    const char* name;
+    std::vector<uint8_t> bytes;
+  } refused[] = {
+      {"wide.png", oversized::Png(1000000, 1073)},  // 4.3 GB of pixels in 65 bytes
+      {"tall.png", oversized::Png(1, 8193)},
+      {"huge.jpg", oversized::Jpeg(65315, 65496)},
+      {"wide.jpg", oversized::Jpeg(65040, 7943)},
+      {"tall.jpg", oversized::Jpeg(1, 8193)},
+  };
+  for (const auto& [name, bytes] : refused) {
+    const std::string path = folder_.Write(name, bytes);
+    EXPECT_FALSE(detail::DecodeImage(bytes)) << name;
+    EXPECT_FALSE(Image::Load(path)) << name;
+    EXPECT_FALSE(Image::LoadStrip(path, 1, 1, 0, 1)) << name;
+  }
+  // The limit itself is an image like any other.
+  const std::vector<uint8_t> row(8192 * 2 * 4, 200);
+  for (const auto& bytes : {*detail::EncodePng(row.data(), 8192, 2, true), *detail::EncodeJpeg(row.data(), 2, 8192, 90)}) {
+    const auto image = detail::DecodeImage(bytes);
+    ASSERT_TRUE(image);
+    EXPECT_EQ(static_cast<size_t>(image->width) * image->height, 8192u * 2);
+  }
 }
 
 }  // namespace

@@ -19,9 +19,10 @@ inline void PutLe(std::string& out, uint32_t v, int bytes) {
   for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
 }
 
-// A 16-bit PCM WAV of `frames` sample frames of a quiet saw tooth.
-inline std::string Wav(int frames, int rate = 8000, int channels = 1) {
-  const uint32_t data = static_cast<uint32_t>(frames * channels * 2);
+// A PCM WAV of `frames` sample frames of a quiet saw tooth, 16 or 8 bits.
+inline std::string Wav(int frames, int rate = 8000, int channels = 1, int bits = 16) {
+  const int bytesPerSample = bits / 8;
+  const uint32_t data = static_cast<uint32_t>(frames * channels * bytesPerSample);
   std::string out = "RIFF";
   PutLe(out, 36 + data, 4);
   out += "WAVEfmt ";
@@ -29,12 +30,12 @@ inline std::string Wav(int frames, int rate = 8000, int channels = 1) {
   PutLe(out, 1, 2);
   PutLe(out, channels, 2);
   PutLe(out, rate, 4);
-  PutLe(out, rate * channels * 2, 4);
-  PutLe(out, channels * 2, 2);
-  PutLe(out, 16, 2);
+  PutLe(out, rate * channels * bytesPerSample, 4);
+  PutLe(out, channels * bytesPerSample, 2);
+  PutLe(out, bits, 2);
   out += "data";
   PutLe(out, data, 4);
-  for (int i = 0; i < frames * channels; ++i) PutLe(out, static_cast<uint32_t>((i % 64) * 16), 2);
+  for (int i = 0; i < frames * channels; ++i) PutLe(out, static_cast<uint32_t>((i % 64) * 16), bytesPerSample);
   return out;
 }
 

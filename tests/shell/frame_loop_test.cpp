@@ -15,6 +15,12 @@
 #include "shell/System.h"
 #include "shell/Timer.h"
 #include "tests/support/Harness.h"
+#include "tests/support/OversizedImages.h"
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cstdlib>
 
 namespace {
 
@@ -213,6 +219,21 @@ TEST(FrameLoopTest, AFadeEndsWhateverTheLastFrameMeasured) {
   EXPECT_LT(entered - asked, 250);
 }
 
+TEST(FrameLoopTest, TheStartRemovesWhatAKilledRunLeftHalfWritten) {
+  GameFolder folder;
+  folder.Write(".options.dat.Qw3rty", "glDriver:\t1");
+  folder.Write("sfx/.theme_loop.wav.a1B2c3", "RIFF");
+  folder.Write(".notes.txt", "the player's own");
+  bool goneAtTheFirstFrame = false;
+  RunProgram([&](int frame) {
+    if (frame == 1)
+      goneAtTheFirstFrame = !folder.Exists(".options.dat.Qw3rty") && !folder.Exists("sfx/.theme_loop.wav.a1B2c3");
+    if (frame == 3) script::RequestClose();
+  });
+  EXPECT_TRUE(goneAtTheFirstFrame);
+  EXPECT_TRUE(folder.Exists(".notes.txt"));
+}
+
 using FrameLoopDeathTest = ::testing::Test;
 
 TEST(FrameLoopDeathTest, AMissingStyleBackgroundStopsTheStart) {
@@ -222,6 +243,59 @@ TEST(FrameLoopDeathTest, AMissingStyleBackgroundStopsTheStart) {
   EXPECT_EXIT(RunProgram({}), ::testing::ExitedWithCode(255),
               "ERROR: Missing data file\\(s\\). Please reinstall.");
   EXPECT_FALSE(folder.Exists("options.dat.tmp"));
+}
+
+// Runs the program in this (death-test) child with its writable private memory
+// (heap and anonymous mappings) capped at what it holds now plus `budgetMb`,
+// and ends the child with its exit code. An allocation past the cap fails as
+// it would on a machine without the memory.
+[[noreturn]] void RunWithinMemory(long long budgetMb, const std::function<void(int)>& onFrame) {
+  const long long dataKb = harness::ProcStatusKb("VmData:");
+  const rlim_t cap = static_cast<rlim_t>((dataKb + budgetMb * 1024) * 1024);
+  const rlimit limit{cap, cap};
+  setrlimit(RLIMIT_DATA, &limit);
+  std::_Exit(RunProgram(onFrame));
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
+TEST(FrameLoopDeathTest, AGiganticImageHeaderIsAMissingFileWithinASmallMemoryBudget) {
+  if (kAddressSanitizer) GTEST_SKIP() << "the sanitizer reserves terabytes of address space";
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  constexpr long long kBudgetMb = 400;
+  {
+    GameFolder folder;
+    EXPECT_EXIT(RunWithinMemory(kBudgetMb, [](int frame) {
+                  if (frame == 3) script::RequestClose();
+                }),
+                ::testing::ExitedWithCode(0), "")
+        << "the intact installation does not start within the budget";
+  }
+  const struct {
+    const char* file;
+    std::vector<uint8_t> bytes;
+  } damaged[] = {
+      {"gfx/bg_menu.jpg", oversized::Jpeg(65315, 65496)},    // 17 GB
+      {"gfx/dialogue.jpg", oversized::Jpeg(65040, 7943)},    // 2 GB
+      {"gfx/bg_overlay.png", oversized::Png(1000000, 1073)},  // 4 GB
+  };
+  for (const auto& [file, bytes] : damaged) {
+    GameFolder folder;
+    folder.Write(file, std::string(bytes.begin(), bytes.end()));
+    EXPECT_EXIT(RunWithinMemory(kBudgetMb, {}), ::testing::ExitedWithCode(255),
+                "ERROR: Missing data file\\(s\\). Please reinstall.")
+        << file;
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <initializer_list>
 
 #include "platform/Audio.h"
@@ -167,6 +168,56 @@ TEST_F(MusicTest, ATrackThatDoesNotLoadHandsOverAtTheNextUpdate) {
   list.Update(0);
   EXPECT_EQ(list.currentTrack, 1);
   EXPECT_TRUE(platform::ChannelPlaying(list.channel));
+}
+
+// A track whose WAV is damaged: its data chunk claims far more than the file.
+std::string DamagedWav() {
+  std::string wav = soundtest::Wav(8000);
+  wav.replace(40, 4, std::string("\xF0\xFF\xFF\xFE", 4));
+  return wav;
+}
+
+class DamagedTracks : public MusicTest {
+ protected:
+  void Damage(int track) { Rewrite(track, DamagedWav()); }
+  void Repair(int track) { Rewrite(track, soundtest::LongWav()); }
+  void Rewrite(int track, const std::string& bytes) {
+    const std::string path = platform::ToUtf8(music.tracks[track]);
+    soundtest::WriteTemp(std::filesystem::path(path).filename().string(), bytes);
+  }
+};
+
+TEST_F(DamagedTracks, AFailedTrackIsPassedOverOnceAndNeverReadAgain) {
+  Damage(1);
+  music.PlayTrack(1, 1);
+  EXPECT_FALSE(Sounding());
+  Repair(1);  // a file read again would now play
+  music.Update(0);
+  EXPECT_EQ(music.currentTrack, 2);
+  EXPECT_TRUE(Sounding());
+  EndTrack();
+  music.Update(0);
+  EXPECT_EQ(music.currentTrack, 1);
+  EXPECT_FALSE(Sounding()) << "the failed track was loaded again";
+  music.Update(0);
+  EXPECT_EQ(music.currentTrack, 2);
+  EXPECT_TRUE(Sounding());
+}
+
+TEST_F(DamagedTracks, WithNoTrackLoadableTheMusicStaysSilentAndStopsLooking) {
+  Damage(1);
+  Damage(2);
+  music.PlayTrack(1, 1);
+  music.Update(0);
+  EXPECT_EQ(music.currentTrack, 2);
+  Repair(1);
+  Repair(2);
+  for (int update = 0; update < 10; ++update) music.Update(0);
+  EXPECT_EQ(music.currentTrack, 2) << "still moving on between tracks that failed";
+  EXPECT_FALSE(Sounding());
+  // The theme is a track of its own: it still plays when the menu asks for it.
+  music.PlayTrack(0, 0);
+  EXPECT_TRUE(Sounding());
 }
 
 }  // namespace

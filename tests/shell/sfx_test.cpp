@@ -58,17 +58,20 @@ int RunProgramFromItsFirstFrame(const std::function<void(int frame)>& onFrame) {
 
 TEST(ConvertSoundToWavTest, WritesTheHeaderAndTheSamplesAsDecoded) {
   struct Case {
-    int channels, rate, frames;
+    int channels, rate, frames, bits;
   };
-  for (const Case c : {Case{1, 44100, 1000}, Case{2, 22050, 333}, Case{1, 44100, 0}}) {
-    const std::string source = soundtest::Wav(c.frames, c.rate, c.channels);
+  for (const Case c : {Case{1, 44100, 1000, 16}, Case{2, 22050, 333, 16}, Case{1, 44100, 0, 16},
+                       Case{1, 11025, 501, 8}, Case{2, 8000, 77, 8}}) {
+    const std::string source = soundtest::Wav(c.frames, c.rate, c.channels, c.bits);
     const std::string in = soundtest::WriteTemp("convert_in.wav", source);
     const std::string out = soundtest::WriteTemp("convert_out.wav", "");
     ASSERT_EQ(ConvertSoundToWav(Game(in), Game(out)), 1);
     std::ifstream file(out, std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(file), {}};
-    const uint32_t data = static_cast<uint32_t>(2 * c.channels * c.frames);
-    ASSERT_EQ(bytes.size(), 44 + data) << c.frames;
+    const uint32_t block = static_cast<uint32_t>(c.channels * c.bits / 8);
+    const uint32_t data = block * c.frames;
+    SCOPED_TRACE(testing::Message() << c.bits << "-bit, " << c.frames << " frames");
+    ASSERT_EQ(bytes.size(), 44 + data);
     EXPECT_EQ(bytes.substr(0, 4), "RIFF");
     EXPECT_EQ(Le(bytes, 4, 4), 36 + data);
     EXPECT_EQ(bytes.substr(8, 8), "WAVEfmt ");
@@ -76,9 +79,9 @@ TEST(ConvertSoundToWavTest, WritesTheHeaderAndTheSamplesAsDecoded) {
     EXPECT_EQ(Le(bytes, 20, 2), 1u);
     EXPECT_EQ(Le(bytes, 22, 2), static_cast<uint32_t>(c.channels));
     EXPECT_EQ(Le(bytes, 24, 4), static_cast<uint32_t>(c.rate));
-    EXPECT_EQ(Le(bytes, 28, 4), static_cast<uint32_t>(c.rate * 2 * c.channels));
-    EXPECT_EQ(Le(bytes, 32, 2), static_cast<uint32_t>(2 * c.channels));
-    EXPECT_EQ(Le(bytes, 34, 2), 16u);
+    EXPECT_EQ(Le(bytes, 28, 4), c.rate * block);
+    EXPECT_EQ(Le(bytes, 32, 2), block);
+    EXPECT_EQ(Le(bytes, 34, 2), static_cast<uint32_t>(c.bits));
     EXPECT_EQ(bytes.substr(36, 4), "data");
     EXPECT_EQ(Le(bytes, 40, 4), data);
     EXPECT_EQ(bytes.substr(44), source.substr(44)) << "samples changed on the way";
@@ -192,6 +195,20 @@ TEST_F(SfxTest, ASoundThatCannotBeUnpackedKeepsItsOggAndStaysSilent) {
   sfx.music->Update(0);
   EXPECT_EQ(sfx.music->currentTrack, 2);
   EXPECT_TRUE(platform::ChannelPlaying(sfx.music->channel));
+}
+
+TEST_F(SfxTest, ACutOggIsKeptWholeAndLeavesNoWav) {
+  if (!folder.Exists("sfx/fx_ko.ogg")) GTEST_SKIP() << "no shipped sfx/fx_ko.ogg";
+  const std::string shipped = folder.Read("sfx/fx_ko.ogg");
+  ShipSmallSounds();
+  const std::string cut = shipped.substr(0, shipped.size() / 2);
+  folder.Write("sfx/fx_ko.ogg", cut);
+  TSfx sfx;
+  sfx.LoadAll(0.5f, 0.5f, 0.5f);
+  EXPECT_EQ(folder.Read("sfx/fx_ko.ogg"), cut);
+  EXPECT_FALSE(folder.Exists("sfx/fx_ko.wav"));
+  EXPECT_FALSE(sfx.effects->sounds[2].sound);
+  EXPECT_TRUE(folder.Exists("sfx/fx_transform.wav"));
 }
 
 TEST_F(SfxTest, TheEndJinglePlaysOnceWhenTheMusicHasFadedToAQuarter) {

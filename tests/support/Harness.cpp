@@ -1,5 +1,6 @@
 #include "tests/support/Harness.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -109,6 +110,15 @@ int RunProgram(const std::function<void(int frame)>& onFrame, int frameMs, int m
   DropGlobals();
   platform::script::Reset();
   return code;
+}
+
+long long ProcStatusKb(const char* field) {
+  std::ifstream status("/proc/self/status");
+  const std::string name(field);
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind(name, 0) == 0) return std::atoll(line.c_str() + name.size());
+  }
+  return 0;
 }
 
 void RegisterBuiltIns() { RegisterBuiltInFiles(); }

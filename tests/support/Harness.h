@@ -36,6 +36,9 @@ class GameFolder {
 int RunProgram(const std::function<void(int frame)>& onFrame, int frameMs = 15,
                int maxFrames = 5000);
 
+// A "kB" field of /proc/self/status ("VmPeak:", "VmData:"); 0 when absent.
+long long ProcStatusKb(const char* field);
+
 // Registers the files compiled into the program, for tests that use the font
 // or the clicks without running ProgramMain.
 void RegisterBuiltIns();

@@ -4,7 +4,33 @@
 
 #include <cstdlib>
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KELVARA_LEAK_CHECK 1
+#endif
+#elif defined(__SANITIZE_ADDRESS__)
+#define KELVARA_LEAK_CHECK 1
+#endif
+
+#ifdef KELVARA_LEAK_CHECK
+#include <dlfcn.h>
+
+// SDL unloads Mesa's display driver when a display closes, and the leak check
+// at the end then sees the driver's own allocations from an unknown module.
+// Kept loaded, they carry the driver's name, by which fuzz/lsan.supp passes
+// over them and them only.
+void KeepTheDisplayDriverLoaded() {
+  for (const char* library : {"libEGL_mesa.so.0", "libGLX_mesa.so.0",
+                              "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"}) {
+    dlopen(library, RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
+  }
+}
+#else
+void KeepTheDisplayDriverLoaded() {}
+#endif
+
 int main(int argc, char** argv) {
+  KeepTheDisplayDriverLoaded();
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);

@@ -1,0 +1,147 @@
+// Writes the seed corpus of every harness: files as the program itself writes
+// them, a few hand-made variants, and small files of the generated installation.
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "fuzz/FuzzKit.h"
+#include "game/Game.h"
+#include "network/Multiplayer.h"
+#include "network/SlotProtocol.h"
+#include "platform/Clock.h"
+#include "platform/NetMessage.h"
+#include "platform/detail/ImageCodec.h"
+#include "shell/Constants.h"
+#include "shell/Globals.h"
+#include "shell/System.h"
+#include "shell/Timer.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path gOut;
+
+void Seed(const std::string& harness, const std::string& name, const std::string& bytes) {
+  fs::create_directories(gOut / harness);
+  std::ofstream(gOut / harness / name, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+void Seed(const std::string& harness, const std::string& name, const std::vector<uint8_t>& bytes) {
+  Seed(harness, name, std::string(bytes.begin(), bytes.end()));
+}
+
+void CopySeed(const std::string& harness, const fs::path& file) {
+  fs::create_directories(gOut / harness);
+  fs::copy_file(file, gOut / harness / file.filename(), fs::copy_options::overwrite_existing);
+}
+
+void PutLe(std::string& out, uint32_t value, int bytes) {
+  for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>(value >> (8 * i)));
+}
+
+std::string Wav(int channels, int bits, int frames) {
+  const uint32_t block = static_cast<uint32_t>(channels * bits / 8);
+  std::string out = "RIFF";
+  PutLe(out, 36 + block * frames, 4);
+  out += "WAVEfmt ";
+  for (const auto& [value, size] : std::vector<std::pair<uint32_t, int>>{
+           {16, 4}, {1, 2}, {static_cast<uint32_t>(channels), 2}, {22050, 4}, {22050 * block, 4},
+           {block, 2}, {static_cast<uint32_t>(bits), 2}}) {
+    PutLe(out, value, size);
+  }
+  out += "data";
+  PutLe(out, block * frames, 4);
+  for (uint32_t i = 0; i < block * frames; ++i) out.push_back(static_cast<char>(i * 37));
+  return out;
+}
+
+void SettingsAndRecords() {
+  gMultiplayer = std::make_unique<TMultiplayer>();
+  TSystem sys(TSystem::Blank{});
+  sys.playerNames[1] = u"Ann";
+  sys.SaveSettings();
+  Seed("options", "written", fuzzkit::ReadFile("options.dat"));
+  Seed("options", "variants",
+       std::string("; comment\r\nglDriver:\t1\r\ngfxDepth:\t-1\r\nyangPlayer:\t3 ; three\r\nmusicVol:\t1e3\r\n"
+                   "info2:\t1\r\ndebugMode:\t1\r\nport:\t$1F96\r\nlastYinName:\t\r\nkey without colon\r\n"));
+  Seed("records", "written", fuzzkit::ReadFile("data.dat"));
+  gMultiplayer.reset();
+}
+
+void QuickSaves() {
+  platform::UseManualClock(true, 0);
+  gTimer = std::make_unique<TTimer>(TTimer::Create(60.0f));
+  gSystem = std::make_unique<TSystem>(TSystem::Blank{});
+  gSystem->screen = ScreenMainMenu;
+  const struct {
+    const char* name;
+    int style, deck;
+  } games[] = {{"tiger", StyleTiger, DeckSmall}, {"solitaire", StyleSolitaire, DeckLarge},
+               {"tutorial", StyleTutorial, DeckSmall}};
+  for (const auto& g : games) {
+    auto game = TGame::Create(g.style, g.deck, PlayerHuman, PlayerAdept, 0);
+    game->SaveQuick();
+    Seed("quicksave", g.name, fuzzkit::ReadFile("quicksave.dat"));
+  }
+  gSystem.reset();
+  gTimer.reset();
+}
+
+platform::SlotEntry Int(int slot, int value) { return {slot, {platform::SlotValue::Kind::Int, value, {}}}; }
+
+void NetworkMessages() {
+  using platform::ObjectMessage;
+  std::vector<platform::SlotEntry> move;
+  int slot = NetSlotMoveCount;
+  for (int value : {1, 2, 4, 3, 0, 0, TileFire, 2}) move.push_back(Int(slot++, value));
+  const ObjectMessage messages[] = {
+      {platform::MessageModify, 7, move},
+      {platform::MessageModify, 7, {Int(NetSlotHeartbeat, 123456789), Int(NetSlotChatCount, 1),
+                                   {NetSlotChatText, {platform::SlotValue::Kind::Text, 0, "hello there"}}}},
+      {platform::MessageCreate, 9, {Int(NetSlotSetupReady, 1), Int(NetSlotGameStyle, 2), Int(NetSlotYangSide, -1)}},
+      {platform::MessageModify, 7, {Int(NetSlotMoveCount, 1), Int(NetSlotMoveHandSlot, 3), Int(NetSlotMoveX, 5),
+                                   Int(NetSlotMoveY, 5), Int(NetSlotMoveFromX, 4), Int(NetSlotMoveFromY, 4),
+                                   Int(NetSlotMoveKind, TileWater), Int(NetSlotMovePoints, 2)}},
+      {platform::MessageClose, 7, {}},
+  };
+  int i = 0;
+  for (const ObjectMessage& m : messages) Seed("net", "message" + std::to_string(i++), platform::EncodeObjectMessage(m));
+}
+
+void Images(const fs::path& assets) {
+  std::vector<uint8_t> rgba(6 * 5 * 4);
+  for (size_t i = 0; i < rgba.size(); ++i) rgba[i] = static_cast<uint8_t>(i * 13);
+  Seed("image", "small.png", *platform::detail::EncodePng(rgba.data(), 6, 5, true));
+  Seed("image", "opaque.png", *platform::detail::EncodePng(rgba.data(), 6, 5, false));
+  Seed("image", "small.jpg", *platform::detail::EncodeJpeg(rgba.data(), 6, 5, 85));
+  for (const char* name : {"spark.png", "arrow.png"}) CopySeed("image", assets / "gfx" / name);
+}
+
+void Sounds(const fs::path& assets) {
+  Seed("sound", "mono16.wav", Wav(1, 16, 300));
+  Seed("sound", "stereo8.wav", Wav(2, 8, 200));
+  CopySeed("sound", assets / "sfx" / "fx_ko.ogg");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: fuzz_seeds OUTPUT_FOLDER ASSET_FOLDER\n");
+    return 2;
+  }
+  gOut = fs::absolute(argv[1]);
+  const fs::path assets = fs::absolute(argv[2]);
+  fuzzkit::EnterScratchFolder();
+  SettingsAndRecords();
+  CopySeed("records", assets / "data.dat");
+  CopySeed("tips", assets / "tips.dat");
+  Seed("tips", "short", std::string("short\nexactly 10\r\na tip of some length\0after nul\n", 48));
+  QuickSaves();
+  NetworkMessages();
+  Images(assets);
+  Sounds(assets);
+  return 0;
+}
