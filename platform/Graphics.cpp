@@ -141,6 +141,7 @@ bool OpenDisplay(int width, int height, int depth, int hz) {
   CloseDisplay();
   if (!StartGraphics()) return false;
   Display& d = D();
+  if (depth != 0 && detail::ScriptedFullScreenRefused()) return false;
   const detail::WindowSpec spec{d.title, depth != 0};
   d.backend = d.driver == Driver::OpenGL ? detail::CreateOpenGLBackend(spec)
                                          : detail::CreateRendererBackend(spec);

@@ -26,6 +26,7 @@ struct Script {
   int waitKeyAnswer = 0;
   int mouseX = 0, mouseY = 0;
   detail::WindowSize windowSize;  // none: the window system's own answer
+  bool refuseFullScreen = false;
 };
 
 Script& State() {
@@ -138,6 +139,8 @@ void WindowSystemResizes(int w, int h) {
   PushWindowEvent(SDL_WINDOWEVENT_SIZE_CHANGED);
 }
 
+void RefuseFullScreen(bool refuse) { State().refuseFullScreen = refuse; }
+
 void RequestClose() {
   SDL_Event e{};
   e.type = SDL_QUIT;
@@ -182,6 +185,8 @@ void RunTextHook(const String& text, float x, float y) {
 }
 
 int ScriptedWaitKeyAnswer() { return script::State().waitKeyAnswer; }
+
+bool ScriptedFullScreenRefused() { return script::State().refuseFullScreen; }
 
 bool ScriptedWindowSize(WindowSize& size) {
   const WindowSize& scripted = script::State().windowSize;

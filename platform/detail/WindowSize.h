@@ -29,5 +29,7 @@ SceneViewport DisplayViewport();
 
 // Headless runs: the size the script says the window system gave, if it said one.
 bool ScriptedWindowSize(WindowSize& size);
+// Headless runs: whether the script has the window system refuse full screen.
+bool ScriptedFullScreenRefused();
 
 }  // namespace platform::detail
