@@ -133,9 +133,11 @@ void StopChannel(int channel) {
   if (ValidChannel(channel)) Mix_HaltChannel(channel);
 }
 
+float ClampVolume(float volume) { return std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f); }
+
 void SetChannelVolume(int channel, float volume) {
   if (!HandedOut(channel)) return;
-  const float v = std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
+  const float v = ClampVolume(volume);
   gChannelVolumes[channel] = static_cast<int>(std::lround(v * MIX_MAX_VOLUME));
   if (gStarted) Mix_Volume(channel, gChannelVolumes[channel]);
 }

@@ -39,7 +39,9 @@ void PlayOnChannel(const Sound& sound, int channel);
 void PauseChannel(int channel);
 void ResumeChannel(int channel);
 void StopChannel(int channel);
-void SetChannelVolume(int channel, float volume);  // 0..1
+// A volume within 0..1: above 1 gives 1, below 0 (or not a number) gives 0.
+float ClampVolume(float volume);
+void SetChannelVolume(int channel, float volume);  // brought into 0..1 by ClampVolume
 bool ChannelPlaying(int channel);
 // The volume last set on a channel, 0..1 in the mixer's steps of 1/128; 0 for no channel.
 float ChannelVolume(int channel);

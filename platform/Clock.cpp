@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <chrono>
+#include <random>
 #include <utility>
 
 namespace platform {
@@ -59,6 +61,20 @@ void UseManualClock(bool on, int startMs) {
 bool ManualClockActive() { return gManual; }
 
 void AdvanceClock(int ms) { gManualMs += static_cast<uint32_t>(ms); }
+
+int64_t CalendarMillisecs() {
+  if (gManual) return gManualMs;
+  const auto now = std::chrono::system_clock::now().time_since_epoch();
+  return std::chrono::duration_cast<std::chrono::milliseconds>(now).count();
+}
+
+uint32_t StartSeed() {
+  if (gManual) return gManualMs;
+  // Either alone would do on Linux; the clock covers a random source that is
+  // only a fixed sequence, as some C++ libraries ship it.
+  const uint64_t ms = static_cast<uint64_t>(CalendarMillisecs());
+  return std::random_device{}() ^ static_cast<uint32_t>(ms) ^ static_cast<uint32_t>(ms >> 32);
+}
 
 void SeedRandom(uint32_t seed) {
   uint32_t x = seed;

@@ -15,6 +15,16 @@ void UseManualClock(bool on, int startMs = 0);
 bool ManualClockActive();
 void AdvanceClock(int ms);
 
+// Milliseconds of the calendar clock, since 1970: unlike Millisecs(), which
+// starts again near 0 at every run, it never repeats from one run to the next.
+// Under the manual clock, the manual value.
+int64_t CalendarMillisecs();
+
+// A seed of its own for every start: the system's random source mixed with the
+// calendar clock. Under the manual clock, the manual value, so that a headless
+// run deals the same every time.
+uint32_t StartSeed();
+
 void SeedRandom(uint32_t seed);
 // Uniform in [0, 1).
 float RandomFloat();

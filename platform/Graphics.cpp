@@ -13,6 +13,7 @@
 #include "platform/detail/Display.h"
 #include "platform/detail/PresentHooks.h"
 #include "platform/detail/RenderBackend.h"
+#include "platform/detail/WindowSize.h"
 
 namespace platform {
 namespace {
@@ -33,6 +34,7 @@ struct Display {
   std::string title = "Kelvara";
   std::unique_ptr<detail::RenderBackend> backend;
   int generation = 0;
+  detail::WindowSize windowSize;
   DrawState state;
   ImageFont* defaultFont = nullptr;
 };
@@ -43,6 +45,17 @@ Display& D() {
 }
 
 int Clamp255(int v) { return std::clamp(v, 0, 255); }
+
+// Where a window manager carries out full screen late, or the window is resized
+// at all, the new size comes in a size-change event; it is read from the window
+// system again rather than taken from the event, which holds SDL's own belief.
+int FollowWindowSize(void*, SDL_Event* e) {
+  if (e->type == SDL_WINDOWEVENT && e->window.event == SDL_WINDOWEVENT_SIZE_CHANGED &&
+      D().backend) {
+    D().windowSize = detail::ActualWindowSize(D().backend->Window());
+  }
+  return 0;
+}
 
 }  // namespace
 
@@ -63,13 +76,14 @@ SceneViewport FitScene(int windowW, int windowH) {
   return {(windowW - w) / 2, 0, w, windowH};
 }
 
+WindowSize DisplayWindowSize() { return D().windowSize; }
+SceneViewport DisplayViewport() { return FitScene(D().windowSize.w, D().windowSize.h); }
+
 void WindowToScene(int& x, int& y) {
-  SDL_Window* window = DisplayWindow();
-  if (!window) return;
-  int ww = 0, wh = 0;
-  SDL_GetWindowSize(window, &ww, &wh);
-  if (ww == kSceneWidth && wh == kSceneHeight) return;
-  const SceneViewport view = FitScene(ww, wh);
+  if (!D().backend) return;
+  const WindowSize size = D().windowSize;
+  if (size.w == kSceneWidth && size.h == kSceneHeight) return;
+  const SceneViewport view = DisplayViewport();
   x = static_cast<int>(std::floor((x - view.x) * static_cast<double>(kSceneWidth) / view.w));
   y = static_cast<int>(std::floor((y - view.y) * static_cast<double>(kSceneHeight) / view.h));
 }
@@ -127,10 +141,13 @@ bool OpenDisplay(int width, int height, int depth, int hz) {
   CloseDisplay();
   if (!StartGraphics()) return false;
   Display& d = D();
+  if (depth != 0 && detail::ScriptedFullScreenRefused()) return false;
   const detail::WindowSpec spec{d.title, depth != 0};
   d.backend = d.driver == Driver::OpenGL ? detail::CreateOpenGLBackend(spec)
                                          : detail::CreateRendererBackend(spec);
   if (!d.backend) return false;
+  d.windowSize = detail::ActualWindowSize(d.backend->Window());
+  SDL_AddEventWatch(FollowWindowSize, nullptr);
   ++d.generation;
   ResetDrawState();
   return true;
@@ -140,6 +157,7 @@ void CloseDisplay() {
   Display& d = D();
   // The back end frees its textures with its window; the images remake theirs
   // on the next display.
+  if (d.backend) SDL_DelEventWatch(FollowWindowSize, nullptr);
   d.backend.reset();
 }
 

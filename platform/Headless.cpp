@@ -10,6 +10,7 @@
 #include "platform/Clock.h"
 #include "platform/detail/InputState.h"
 #include "platform/detail/PresentHooks.h"
+#include "platform/detail/WindowSize.h"
 
 namespace platform::script {
 
@@ -24,6 +25,8 @@ struct Script {
   int presents = 0;
   int waitKeyAnswer = 0;
   int mouseX = 0, mouseY = 0;
+  detail::WindowSize windowSize;  // none: the window system's own answer
+  bool refuseFullScreen = false;
 };
 
 Script& State() {
@@ -131,6 +134,13 @@ void PointerEnters() { PushWindowEvent(SDL_WINDOWEVENT_ENTER); }
 void PointerLeaves() { PushWindowEvent(SDL_WINDOWEVENT_LEAVE); }
 void FocusLost() { PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST); }
 
+void WindowSystemResizes(int w, int h) {
+  State().windowSize = {w, h};
+  PushWindowEvent(SDL_WINDOWEVENT_SIZE_CHANGED);
+}
+
+void RefuseFullScreen(bool refuse) { State().refuseFullScreen = refuse; }
+
 void RequestClose() {
   SDL_Event e{};
   e.type = SDL_QUIT;
@@ -175,6 +185,15 @@ void RunTextHook(const String& text, float x, float y) {
 }
 
 int ScriptedWaitKeyAnswer() { return script::State().waitKeyAnswer; }
+
+bool ScriptedFullScreenRefused() { return script::State().refuseFullScreen; }
+
+bool ScriptedWindowSize(WindowSize& size) {
+  const WindowSize& scripted = script::State().windowSize;
+  if (scripted.w <= 0 || scripted.h <= 0) return false;
+  size = scripted;
+  return true;
+}
 
 bool ScriptedOpen(std::string_view target, bool& opened) {
   const auto& hook = script::State().openHook;

@@ -20,6 +20,12 @@ void PointerEnters();
 void PointerLeaves();
 void RequestClose();
 void FocusLost();
+// The window system gives the display's window this size, whatever SDL asked
+// for and believes, and says so with a size-change event.
+void WindowSystemResizes(int w, int h);
+// While set, the display cannot be opened full screen, as where the window
+// system refuses it; a window still opens.
+void RefuseFullScreen(bool refuse);
 
 // Called at the start of every Present with the number of presents so far,
 // this one included (1 at the first); the manual clock can be advanced there.

@@ -11,6 +11,7 @@
 
 #include "platform/Graphics.h"
 #include "platform/detail/RenderBackend.h"
+#include "platform/detail/WindowSize.h"
 
 namespace platform::detail {
 namespace {
@@ -74,18 +75,15 @@ class OpenGLBackend final : public RenderBackend {
 
   bool Open(const WindowSpec& spec) {
     SetContextAttributes();
-    const Uint32 flags = SDL_WINDOW_OPENGL | (spec.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    window_ = SDL_CreateWindow(spec.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               kSceneWidth, kSceneHeight, flags);
+    window_ = CreateSceneWindow(spec, SDL_WINDOW_OPENGL);
     if (!window_) return false;
     context_ = SDL_GL_CreateContext(window_);
     if (!context_ || SDL_GL_MakeCurrent(window_, context_) != 0 || !VersionAtLeast21()) return false;
     SDL_GL_SetSwapInterval(0);
-    int dw = 0, dh = 0;
-    SDL_GL_GetDrawableSize(window_, &dw, &dh);
+    const WindowSize size = ActualWindowSize(window_);
     // Full screen, the window reaches the desktop's size only later: the scene
     // goes to its own framebuffer, scaled into the window at each present.
-    const bool scaled = spec.fullscreen || dw != kSceneWidth || dh != kSceneHeight;
+    const bool scaled = spec.fullscreen || size.w != kSceneWidth || size.h != kSceneHeight;
     if (scaled && !MakeSceneFramebuffer()) return false;
     SetSceneState();
     return true;
@@ -199,11 +197,13 @@ class OpenGLBackend final : public RenderBackend {
   }
 
   void ShowSceneFramebuffer() {
-    int dw = 0, dh = 0;
-    SDL_GL_GetDrawableSize(window_, &dw, &dh);
-    const SceneViewport view = FitScene(dw, dh);
+    // The window's real size, not SDL's drawable size: that is the size SDL
+    // asked for, which the window need not have.
+    const WindowSize size = DisplayWindowSize();
+    const SceneViewport view = DisplayViewport();
+    const int dh = size.h;
     fbo_.bindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, dw, dh);
+    glViewport(0, 0, size.w, dh);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     glViewport(view.x, dh - view.y - view.h, view.w, view.h);

@@ -8,6 +8,7 @@
 
 #include "platform/Graphics.h"
 #include "platform/detail/RenderBackend.h"
+#include "platform/detail/WindowSize.h"
 
 namespace platform::detail {
 namespace {
@@ -39,26 +40,20 @@ class RendererBackend final : public RenderBackend {
   }
 
   bool Open(const WindowSpec& spec) {
-    const Uint32 flags = spec.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
     // SDL's OpenGL renderers need an OpenGL window and otherwise make the
     // window again, which on X11 means mapping it and waiting for full screen
     // a second time. Made that way at once, the display opens in half the time.
-    window_ = SDL_CreateWindow(spec.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               kSceneWidth, kSceneHeight, flags | SDL_WINDOW_OPENGL);
-    if (!window_) {
-      window_ = SDL_CreateWindow(spec.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                 kSceneWidth, kSceneHeight, flags);
-    }
+    window_ = CreateSceneWindow(spec, SDL_WINDOW_OPENGL);
+    if (!window_) window_ = CreateSceneWindow(spec, 0);
     if (!window_) return false;
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) return false;
-    int ow = 0, oh = 0;
-    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    const WindowSize size = ActualWindowSize(window_);
     // Full screen, the window takes the desktop's size once the window system
     // gets round to it: the scene is drawn at its own size and scaled into
     // whatever the window is at each present.
-    if (spec.fullscreen || ow != kSceneWidth || oh != kSceneHeight) {
+    if (spec.fullscreen || size.w != kSceneWidth || size.h != kSceneHeight) {
       scene_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
                                  kSceneWidth, kSceneHeight);
       if (!scene_) return false;
@@ -135,9 +130,7 @@ class RendererBackend final : public RenderBackend {
       SDL_SetRenderTarget(renderer_, nullptr);
       SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
       SDL_RenderClear(renderer_);
-      int ow = 0, oh = 0;
-      SDL_GetRendererOutputSize(renderer_, &ow, &oh);
-      const SceneViewport view = FitScene(ow, oh);
+      const SceneViewport view = DisplayViewport();
       const SDL_Rect dst{view.x, view.y, view.w, view.h};
       SDL_RenderCopy(renderer_, scene_, nullptr, &dst);
       SDL_RenderPresent(renderer_);

@@ -150,4 +150,11 @@ String FloatToString(float value) {
   return FromLatin1(buffer);
 }
 
+String TrimControls(const String& text) {
+  size_t begin = 0, end = text.size();
+  while (begin < end && text[begin] < 33) ++begin;
+  while (end > begin && text[end - 1] < 33) --end;
+  return text.substr(begin, end - begin);
+}
+
 }  // namespace platform

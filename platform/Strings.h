@@ -26,5 +26,7 @@ int StringToInt(const String& text);
 float StringToFloat(const String& text);
 // C "%#.9g" of the value widened to double.
 String FloatToString(float value);
+// The text without the spaces and control characters (codes below 33) at either end.
+String TrimControls(const String& text);
 
 }  // namespace platform

@@ -9,7 +9,7 @@ KELVARA_BUILD="${KELVARA_BUILD:-$KELVARA_ROOT/build}"
 KELVARA_PACKAGES=(
   cmake ninja-build pkg-config g++
   libsdl2-dev libsdl2-mixer-dev libfreetype-dev libpng-dev libjpeg-dev
-  libvorbis-dev libogg-dev libenet-dev libgl-dev libegl-dev libgl1-mesa-dri
+  libvorbis-dev libogg-dev libenet-dev libgl-dev libegl-dev libgl1-mesa-dri libx11-dev
   libcurl4-openssl-dev
   libcairo2-dev fonts-dejavu-core fonts-dejavu-extra
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -7,6 +7,7 @@
 #include "shell/GameText.h"
 #include "shell/Globals.h"
 #include "shell/Mouse.h"
+#include "shell/Utils.h"
 
 namespace {
 
@@ -16,13 +17,6 @@ bool IsBreakChar(char16_t c) { return c == u' ' || c == u'.' || c == u','; }
 String Slice(const String& text, int first, int last) {
   if (last < first) return String();
   return text.substr(first - 1, last - first + 1);
-}
-
-String TrimControls(const String& s) {
-  size_t b = 0, e = s.size();
-  while (b < e && s[b] < 33) ++b;
-  while (e > b && s[e - 1] < 33) --e;
-  return s.substr(b, e - b);
 }
 
 // Where a line that overflows at pos breaks: after its last space, full stop
@@ -61,7 +55,7 @@ std::vector<String> WrapLines(const String& text, int maxWidth,
         pos = n;
         brk = 2;
       }
-      out.push_back(TrimControls(Slice(text, start, pos - 2 + brk)));
+      out.push_back(platform::TrimControls(Slice(text, start, pos - 2 + brk)));
       start = pos + 1;
       pos = start;
     } else {
@@ -104,10 +98,8 @@ namespace {
 // One axis of the drag: follows the pointer, then keeps the panel on screen.
 void FollowPointer(int& edge, int& anchor, int pointer, int size, int screen) {
   if (anchor < 0 || pointer == anchor) return;
-  edge += pointer - anchor;
+  edge = KeepInside(edge + pointer - anchor, size, 0, screen);
   anchor = pointer;
-  if (edge < 0) edge = 0;
-  if (edge + size > screen) edge = screen - size;
 }
 
 }  // namespace

@@ -94,7 +94,7 @@ void ScreenServices(TSystem& sys) {
 
 void SaveScreenshot() {
   const auto pixels = platform::ReadPixels(0, 0, platform::kSceneWidth, platform::kSceneHeight);
-  const std::string name = "grab" + std::to_string(platform::Millisecs()) + ".jpg";
+  const std::string name = "grab" + std::to_string(platform::CalendarMillisecs()) + ".jpg";
   // A screenshot that cannot be written is skipped without notice.
   platform::SaveJpeg(name, pixels, platform::kSceneWidth, platform::kSceneHeight, 85);
 }

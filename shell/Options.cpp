@@ -7,19 +7,11 @@
 #include "shell/FileOption.h"
 #include "shell/Globals.h"
 #include "shell/System.h"
+#include "shell/Utils.h"
 
 namespace {
 
 constexpr const char* kOptionsFile = "options.dat";
-
-String TrimControls(const String& text) {
-  size_t begin = 0, end = text.size();
-  while (begin < end && text[begin] < 33) ++begin;
-  while (end > begin && text[end - 1] < 33) --end;
-  return text.substr(begin, end - begin);
-}
-
-bool InRange(int v, int low, int high) { return v >= low && v <= high; }
 
 }  // namespace
 
@@ -33,7 +25,7 @@ void TFileOption::ParseLine(const String& line) {
   if (colon + 2 <= line.size()) value = line.substr(colon + 2);
   const size_t comment = value.find(u';');
   if (comment != String::npos) value.resize(comment);
-  value = TrimControls(value);
+  value = platform::TrimControls(value);
 }
 
 void TSystem::LoadOptions() {
@@ -58,15 +50,15 @@ void TSystem::LoadOptions() {
     } else if (key == u"clickVol") {
       clickVolume = platform::StringToFloat(text);
     } else if (key == u"yangPlayer") {
-      if (InRange(number, 0, 4)) yangPlayerType = number;
+      if (IsInRange(number, 0, 4)) yangPlayerType = number;
     } else if (key == u"yinPlayer") {
-      if (InRange(number, 0, 4)) yinPlayerType = number;
+      if (IsInRange(number, 0, 4)) yinPlayerType = number;
     } else if (key == u"multiplayer") {
-      if (InRange(number, 0, 1)) multiplayer = number;
+      if (IsInRange(number, 0, 1)) multiplayer = number;
     } else if (key == u"gameStyle") {
-      if (InRange(number, 0, 4)) gameStyle = number;
+      if (IsInRange(number, 0, 4)) gameStyle = number;
     } else if (key == u"deckSize") {
-      if (InRange(number, 0, 1)) deckSize = number;
+      if (IsInRange(number, 0, 1)) deckSize = number;
     } else if (key == u"hostIp") {
       hostIp = text;
     } else if (key == u"port") {

@@ -88,7 +88,7 @@ int ProgramMain() {
   platform::SetDriver(platform::Driver::Renderer2D);
   platform::StartAudio();
   platform::SetWindowTitle(kTitle);
-  platform::SeedRandom(static_cast<uint32_t>(platform::Millisecs()));
+  platform::SeedRandom(platform::StartSeed());
   CreateGlobals();
 
   while (!gSystem->quit) RunFrame();

@@ -1,6 +1,6 @@
 #include "shell/Sounds.h"
 
-#include <algorithm>
+#include <utility>
 
 #include "platform/Files.h"
 #include "shell/Utils.h"
@@ -21,12 +21,6 @@ platform::SoundPtr LoadEffect(const String& path) {
 }
 
 }  // namespace
-
-float ClampVolume(float v) {
-  if (v > 1.0f) return 1.0f;
-  if (!(v >= 0.0f)) return 0.0f;
-  return v;
-}
 
 // A sound whose file did not load, or that has given up its channel, ignores
 // the commands that would make it audible.
@@ -67,7 +61,8 @@ void TSoundFx::StartFadeOut(float startVolume, float step) {
 }
 
 void TSoundFx::ApplyVolume(float v) const {
-  if (channel >= 0) platform::SetChannelVolume(channel, std::clamp(v, 0.0f, 1.0f));
+  // The channel brings a fade that has gone below 0 back to silence.
+  if (channel >= 0) platform::SetChannelVolume(channel, v);
 }
 
 TSounds::TSounds() { SetVolume(0.5f); }

@@ -7,8 +7,8 @@
 #include "platform/Audio.h"
 #include "platform/Strings.h"
 
-// A volume within 0..1: above 1 gives 1, below 0 (or not a number) gives 0.
-float ClampVolume(float v);
+// The sound sets and the music keep their volumes within what a channel takes.
+using platform::ClampVolume;
 
 class TSoundFx {
  public:

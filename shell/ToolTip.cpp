@@ -5,6 +5,7 @@
 #include "shell/GameText.h"
 #include "shell/Globals.h"
 #include "shell/Mouse.h"
+#include "shell/Utils.h"
 
 void TToolTip::SetDelay(int ms) { delay = ms; }
 
@@ -42,13 +43,6 @@ void TToolTip::Offer(const String& tip, int x, int y, int w, int h, int pass) {
 
 namespace {
 
-// Moves a box edge back inside 0..limit, keeping `margin` pixels of space.
-int HoldInside(int pos, int size, int margin, int limit) {
-  if (pos + size + margin > limit) return pos - (pos + size + margin - limit);
-  if (pos < margin) return margin;
-  return pos;
-}
-
 void SetColour(const TColour& c) { platform::SetColor(c.r, c.g, c.b); }
 
 }  // namespace
@@ -62,8 +56,8 @@ void TToolTip::DrawBox(const String& tip, int x, int y) {
 
   const int bw = TextWidthPx(tip) + 2 * inset + 2 * borderWidth;
   const int bh = LineHeightPx() + 2 * inset + 2 * borderWidth - 1;
-  const int bx = HoldInside(x, bw, inset, platform::kSceneWidth);
-  const int by = HoldInside(y - (bh + 1), bh, inset, platform::kSceneHeight);
+  const int bx = KeepInside(x, bw, inset, platform::kSceneWidth);
+  const int by = KeepInside(y - (bh + 1), bh, inset, platform::kSceneHeight);
 
   SetColour(borderColour);
   const float l = static_cast<float>(bx), t = static_cast<float>(by);

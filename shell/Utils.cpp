@@ -7,6 +7,12 @@
 
 int IsInRange(int value, int low, int high) { return (low <= value && value <= high) ? 1 : 0; }
 
+int KeepInside(int pos, int size, int margin, int limit) {
+  if (pos + size + margin > limit) return limit - margin - size;
+  if (pos < margin) return margin;
+  return pos;
+}
+
 int WrapValue(int value, int low, int high, int wrap, int modular) {
   if (!wrap) {
     if (value < low) value = low;

@@ -7,6 +7,11 @@
 // 1 if low <= value <= high, else 0.
 int IsInRange(int value, int low, int high);
 
+// One axis of a box of `size` at `pos`, moved back inside 0..limit with
+// `margin` pixels to spare at either end; a box too big for the limit keeps its
+// far end inside.
+int KeepInside(int pos, int size, int margin, int limit);
+
 // Brings value into low..high: wrap 0 clamps; wrap set without modular jumps to
 // the opposite bound; wrap and modular step by the range's size until inside.
 int WrapValue(int value, int low, int high, int wrap, int modular);

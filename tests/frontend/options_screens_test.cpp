@@ -15,6 +15,7 @@
 #include "shell/Sfx.h"
 #include "shell/System.h"
 #include "shell/ToolTip.h"
+#include "shell/Utils.h"
 #include "tests/frontend/FrontDoorKit.h"
 #include "tests/support/Harness.h"
 
@@ -161,6 +162,28 @@ TEST(OptionsScreensTest, FullScreenReopensTheDisplayAtEachToggleAndKeepsTheImage
         EXPECT_EQ(Backdrop(), windowed);
       });
   EXPECT_TRUE(steps.Run());
+}
+
+TEST(OptionsScreensTest, AFullScreenThatCannotOpenShowsAsTheWindowItFellBackTo) {
+  GameFolder folder;  // starts in a window
+  int generation = 0;
+  Script steps;
+  Open(steps, ScreenAudioVideo)
+      .Then([&] {
+        gSystem->fullScreenDepth = 24;
+        generation = platform::DisplayGeneration();
+        script::RefuseFullScreen(true);
+        ClickRow(540, kFullScreenRow, kLeft);
+      })
+      .Then([&] {
+        EXPECT_EQ(platform::DisplayGeneration(), generation + 1) << "a window opened instead";
+        EXPECT_EQ(gSystem->colourDepth, 0);
+        EXPECT_EQ(platform::ToUtf8(YesNoLabel(gSystem->colourDepth)), "No");
+        script::RefuseFullScreen(false);
+      });
+  EXPECT_TRUE(steps.Run());
+  // The next start opens the window it had, without trying the refused depth.
+  EXPECT_NE(folder.Read("options.dat").find("gfxDepth:\t0\r\n"), std::string::npos);
 }
 
 TEST(OptionsScreensTest, ToolTipDelayGoesRoundInHalfSecondsAndReachesTheToolTip) {

@@ -62,6 +62,27 @@ TEST_F(ManualClock, AHookMayReplaceItself) {
   EXPECT_EQ(calls, 1);
 }
 
+// Milliseconds since SDL started give a few hundred seeds, near the same ones
+// at every start, and screenshot names that start small again and overwrite.
+TEST_F(ManualClock, EachStartHasASeedAndAClockOfItsOwnExceptUnderTheManualClock) {
+  UseManualClock(false);
+  const uint32_t first = StartSeed(), second = StartSeed();
+  EXPECT_NE(first, second) << "two starts in a row";
+  SeedRandom(first);
+  std::vector<int> deal;
+  for (int i = 0; i < 20; ++i) deal.push_back(RandomInt(0, 1000));
+  SeedRandom(second);
+  std::vector<int> next;
+  for (int i = 0; i < 20; ++i) next.push_back(RandomInt(0, 1000));
+  EXPECT_NE(deal, next);
+  constexpr int64_t kYear2020 = 1577836800000;  // calendar milliseconds
+  EXPECT_GT(CalendarMillisecs(), kYear2020);
+
+  UseManualClock(true, 100000);
+  EXPECT_EQ(StartSeed(), 100000u);
+  EXPECT_EQ(CalendarMillisecs(), 100000);
+}
+
 TEST(Random, TheSameSeedGivesTheSameSequence) {
   SeedRandom(1234);
   std::vector<int> first;

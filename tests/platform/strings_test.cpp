@@ -117,6 +117,14 @@ TEST(Latin1, KeepsTheLowByteOfEachCharacter) {
   EXPECT_EQ(FromLatin1(std::string("\xe9\x00z", 3)), String(u"\u00e9") + char16_t(0) + u"z");
 }
 
+TEST(TrimControls, DropsSpacesAndControlCharactersAtBothEndsOnly) {
+  EXPECT_EQ(TrimControls(u"\t 3 ; \r\n"), u"3 ;");
+  EXPECT_EQ(TrimControls(u"Yin Player"), u"Yin Player");
+  EXPECT_EQ(TrimControls(u" \x01\x1F "), u"");
+  EXPECT_EQ(TrimControls(u""), u"");
+  EXPECT_EQ(TrimControls(u"!x!"), u"!x!");  // code 33 stays
+}
+
 TEST(IntToString, WritesDecimalWithMinus) {
   EXPECT_EQ(IntToString(0), u"0");
   EXPECT_EQ(IntToString(-8086), u"-8086");

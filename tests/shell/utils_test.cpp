@@ -37,6 +37,25 @@ TEST(UtilsTest, IsInRangeIncludesBothEnds) {
   EXPECT_EQ(IsInRange(5, 1, 4), 0);
 }
 
+// The tool tip keeps its inset from the screen's edges, a dragged message panel none.
+TEST(UtilsTest, KeepInsideMovesABoxBackOnScreen) {
+  struct Case {
+    int pos, size, margin, limit, expected;
+  };
+  for (const Case& c : std::vector<Case>{{100, 50, 2, 1024, 100},
+                                         {1000, 50, 2, 1024, 972},
+                                         {-30, 50, 2, 1024, 2},
+                                         {0, 50, 2, 1024, 2},
+                                         {974, 50, 0, 1024, 974},
+                                         {975, 50, 0, 1024, 974},
+                                         {-1, 50, 0, 1024, 0},
+                                         {-5, 900, 0, 768, -132},
+                                         {40, 900, 0, 768, -132}}) {
+    EXPECT_EQ(KeepInside(c.pos, c.size, c.margin, c.limit), c.expected)
+        << c.pos << " size " << c.size << " margin " << c.margin;
+  }
+}
+
 TEST(UtilsTest, DistanceTruncatesTowardZero) {
   EXPECT_EQ(DistanceInt(0, 0, 3, 4), 5);
   EXPECT_EQ(DistanceInt(0, 0, 1, 1), 1);
