@@ -37,7 +37,7 @@ constexpr std::array<const char16_t*, 8> kBuiltWith = {
     u"Built with:",           u"SDL2, SDL2_mixer (zlib)",
     u"FreeType (FTL)",        u"libpng, zlib (libpng, zlib)",
     u"libjpeg-turbo (IJG)",   u"libogg, libvorbis (BSD)",
-    u"ENet (MIT)",            u"DejaVu fonts (Bitstream Vera)",
+    u"ENet, libcurl (MIT, curl)", u"DejaVu fonts (Bitstream Vera)",
 };
 // The whole licences, and the tools the game is made with, stand in a file
 // of the game folder; the line naming it sits between the libraries and the

@@ -25,6 +25,8 @@ constexpr Credit kLibraries[] = {
     {"libogg", "BSD 3-clause", "libogg.txt"},
     {"libvorbis", "BSD 3-clause", "libvorbis.txt"},
     {"ENet", "MIT licence", "ENet.txt"},
+    {"libcurl", "curl licence (MIT style)", "libcurl.txt"},
+    {"libX11", "MIT/X11 licence", "libX11.txt"},
     {"DejaVu fonts", "Bitstream Vera licence (the font of the game)", "DejaVu.txt"},
 };
 
