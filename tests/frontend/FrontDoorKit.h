@@ -6,7 +6,6 @@
 
 #include <cstdlib>
 #include <functional>
-#include <source_location>
 #include <string>
 #include <vector>
 
@@ -46,7 +45,15 @@ inline void Shot(const std::string& name) {
 // A step is known in a stall report by its label, or else by the line that added it.
 class Script {
  public:
-  using Where = std::source_location;
+  // The line that added a step. Not std::source_location: the clang of the
+  // sanitizer build cannot build libstdc++'s, and both compilers know these.
+  struct Where {
+    const char* file;
+    unsigned line;
+    static Where current(const char* file = __builtin_FILE(), unsigned line = __builtin_LINE()) {
+      return {file, line};
+    }
+  };
 
   Script& When(std::function<bool()> ready, std::function<void()> act, Where at = Where::current()) {
     return Add({}, std::move(ready), std::move(act), at);
@@ -101,9 +108,9 @@ class Script {
   static bool Always() { return true; }
 
   Script& Add(std::string label, std::function<bool()> ready, std::function<void()> act, Where at) {
-    const std::string file = at.file_name();
+    const std::string file = at.file;
     steps_.push_back({std::move(label), std::move(ready), std::move(act),
-                      file.substr(file.find_last_of('/') + 1), at.line()});
+                      file.substr(file.find_last_of('/') + 1), at.line});
     return *this;
   }
 
