@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ProgramMain.h"
 #include "bench/QuadReplay.h"
 #include "game/Game.h"
 #include "game/Spark.h"
@@ -34,7 +35,6 @@
 #include "shell/Gfx.h"
 #include "shell/Globals.h"
 #include "shell/Mouse.h"
-#include "shell/ProgramMain.h"
 #include "shell/System.h"
 #include "shell/Timer.h"
 #include "shell/ToolTip.h"

@@ -18,8 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "app/ProgramMain.h"
 #include "platform/Headless.h"
-#include "shell/ProgramMain.h"
 
 namespace {
 

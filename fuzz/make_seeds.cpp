@@ -60,6 +60,7 @@ std::string Wav(int channels, int bits, int frames) {
 void SettingsAndRecords() {
   gMultiplayer = std::make_unique<TMultiplayer>();
   TSystem sys(TSystem::Blank{});
+  sys.networkSettings = gMultiplayer.get();
   sys.playerNames[1] = u"Ann";
   sys.SaveSettings();
   Seed("options", "written", fuzzkit::ReadFile("options.dat"));

@@ -8,6 +8,7 @@
 #include "game/Game.h"
 #include "game/YinYang.h"
 #include "network/Multiplayer.h"
+#include "network/NetworkGame.h"
 #include "network/SlotProtocol.h"
 #include "platform/Clock.h"
 #include "platform/NetHost.h"
@@ -34,6 +35,7 @@ void MakeShell() {
 void StartRemoteTurn() {
   TYinYang::ClearAll();
   gGame = TGame::Create(StyleTiger, DeckSmall, PlayerHuman, PlayerRemote, 0);
+  gGame->network = std::make_unique<TNetworkGame>(*gGame);
   gGame->introDelay = 0;
   gGame->current = SideYin;
   gGame->turnDone = 0;

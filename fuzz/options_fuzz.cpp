@@ -11,6 +11,7 @@ namespace {
 
 std::string ReadAndWriteBack() {
   TSystem sys(TSystem::Blank{});
+  sys.networkSettings = gMultiplayer.get();  // port and time-out live there
   sys.LoadOptions();
   sys.SaveSettings();
   return fuzzkit::ReadFile("options.dat");
@@ -20,7 +21,7 @@ std::string ReadAndWriteBack() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzzkit::EnterScratchFolder();
-  if (!gMultiplayer) gMultiplayer = std::make_unique<TMultiplayer>();  // port and time-out live there
+  if (!gMultiplayer) gMultiplayer = std::make_unique<TMultiplayer>();
   fuzzkit::WriteFile("options.dat", data, size);
   const std::string first = ReadAndWriteBack();
   const std::string second = ReadAndWriteBack();

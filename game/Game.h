@@ -8,10 +8,10 @@
 
 #include "game/Board.h"
 #include "game/MessageQueue.h"
+#include "game/NetworkPlay.h"
 #include "game/Tile.h"
 #include "game/TurnData.h"
 #include "game/Tutorial.h"
-#include "network/Chat.h"
 #include "platform/Image.h"
 #include "platform/Strings.h"
 #include "shell/Dialogue.h"
@@ -43,9 +43,10 @@ class TGame {
   TGame();
 
   // Starts a game: resets the clock, blocks input until the board has faded
-  // in, asks for the game screen and runs the set-up. The caller keeps it in gGame.
+  // in, asks for the game screen and runs the set-up. The caller keeps it in
+  // gGame. A network game gets its network play from makeNetwork.
   static std::unique_ptr<TGame> Create(int style, int deckSize, int yangType, int yinType,
-                                       int multiplayer);
+                                       int multiplayer, const NetworkPlayMaker& makeNetwork = {});
   void Setup();
 
   // Board and hands.
@@ -103,8 +104,7 @@ class TGame {
   void RestoreBoardState();
 
   // Screens, moves, the computer opponent, the tutorial, the quick save and
-  // network play: built on top of the core. Those the core calls start as
-  // seams in PlaySeams.cpp.
+  // the turns and panels of a network game: built on top of the core.
   void Draw();
   void TutorialUpdate();
   void ShowTutorialStep(int advance);
@@ -181,7 +181,7 @@ class TGame {
   TTurnData turnData;
   int moveCounter = 0;
   std::unique_ptr<TDialogue> disconnectDialog;
-  std::unique_ptr<TChat> chat;
+  std::unique_ptr<TNetworkPlay> network;
   int showChat = 0;
   int scoreAreaDx = 0;
   int localSide = 0;
@@ -232,3 +232,6 @@ class TGame {
   void DestructionRule(const TTile2& a, const TTile2& b, const TTile2& c);
   void AnnounceMarkedTiles(int withEffects);
 };
+
+// The game in progress, or none.
+extern std::unique_ptr<TGame> gGame;

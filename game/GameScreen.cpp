@@ -5,7 +5,6 @@
 #include "game/Game.h"
 #include "game/ShellLinks.h"
 #include "game/TileFade.h"
-#include "network/SlotProtocol.h"
 #include "platform/Graphics.h"
 #include "shell/Constants.h"
 #include "shell/GameText.h"
@@ -98,8 +97,8 @@ void DrawStatus(const TGame& g) {
   if (IsComputer(type)) Label(u"(" + gPlayerTypeNames[type] + u")", kStatusX, kPlayerTypeY, mover);
   if (!g.showChat) {
     DrawScoreArea(g);
-  } else if (g.chat) {
-    g.chat->Draw(0, 0, 0);
+  } else if (g.network) {
+    g.network->DrawChat();
   }
   gGameText->UseFont(0);
   Label(type == PlayerRemote ? String(u"Opponent turn, please wait...") : gSideNames[mover] + u" Turn",
@@ -115,7 +114,7 @@ void PressGameButton(TGame& g, int i) {
     default:
       if (g.multiplayer == 1) {
         g.showChat = !g.showChat;
-        if (g.chat) g.chat->SetInputFocus(g.showChat);
+        if (g.network) g.network->SetChatFocus(g.showChat);
       } else {
         gSystem->ChangeScreen(ScreenHelp);
       }
@@ -148,7 +147,7 @@ void DrawGameButtons(TGame& g) {
 
 void CompleteMove(TGame& g, int x, int y) {
   const TTile played = g.hand[g.selectedSlot][g.current];
-  PublishMove(g, x, y, played);
+  if (g.network) g.network->PublishMove(x, y, played);
   gamelink::PlayClick(SoundClickTilePlace);
   g.SetHandSlot(g.selectedSlot, g.current, 0, 0, 0);
   g.lastMoveX = x;

@@ -4,7 +4,6 @@
 
 #include "game/Game.h"
 #include "game/ShellLinks.h"
-#include "network/Multiplayer.h"
 #include "platform/Clock.h"
 #include "platform/Graphics.h"
 #include "shell/Constants.h"
@@ -16,7 +15,6 @@
 
 namespace {
 
-constexpr int kNetSlotBackToLobby = 11;
 constexpr int kSpecialsPerDeck[] = {TileKelvara, TileYinyang, TileYinyang, TileMove, TileMove};
 // The info box and its arrow sit just above the upper right corner of the tile.
 constexpr int kArrowDx = 54, kArrowDy = -64;
@@ -37,6 +35,8 @@ String BackgroundFile(int style) {
 
 }  // namespace
 
+std::unique_ptr<TGame> gGame;
+
 TGame::TGame() {
   if (gGfx && gGfx->dialogue) {
     dialogX = 512 - gGfx->dialogue->Width() / 2;
@@ -52,7 +52,7 @@ TGame::TGame() {
 }
 
 std::unique_ptr<TGame> TGame::Create(int style, int deckSize, int yangType, int yinType,
-                                     int multiplayer) {
+                                     int multiplayer, const NetworkPlayMaker& makeNetwork) {
   gTimer->seconds = 0;
   gSystem->inputBlocked = 1;
   auto game = std::make_unique<TGame>();
@@ -63,6 +63,7 @@ std::unique_ptr<TGame> TGame::Create(int style, int deckSize, int yangType, int 
   game->multiplayer = multiplayer;
   game->playerTypes[SideYang] = yangType;
   game->playerTypes[SideYin] = yinType;
+  if (multiplayer == 1 && makeNetwork) game->network = makeNetwork(*game);
   game->Setup();
   // A quick save that cannot be read leaves nothing to continue.
   if (game->style == StyleContinue) {
@@ -106,13 +107,11 @@ void TGame::SetUpNetworkSeats() {
   }
   scoreAreaDx = -25;
   gSystem->networkGame = 1;
-  if (gMultiplayer && gMultiplayer->mode == NetModeJoin) {
+  if (network && network->IsJoining()) {
     playerTypes[SideYang] = SwapSeat(playerTypes[SideYang]);
     playerTypes[SideYin] = SwapSeat(playerTypes[SideYin]);
   }
   localSide = playerTypes[SideYang] == PlayerHuman ? SideYang : SideYin;
-  chat = std::make_unique<TChat>(*this);
-  if (gMultiplayer) gMultiplayer->SetSlotInt(kNetSlotBackToLobby, 0);
 }
 
 // List order: each element's one-point tiles, then its two-point tile; then the

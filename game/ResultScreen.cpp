@@ -2,7 +2,6 @@
 // tally, or both sides' score table with the winner and the duration, and the
 // way on from there.
 #include "game/Game.h"
-#include "network/NetworkGame.h"
 #include "platform/Graphics.h"
 #include "shell/Constants.h"
 #include "shell/GameText.h"
@@ -101,7 +100,7 @@ void TGame::DrawGameOver() {
     return;
   }
   if (multiplayer == 1) {
-    DrawNetworkResult(*this);
+    if (network) network->DrawResult();
     return;
   }
   if (gGameText->Button(u"Continue", kCentreX, kContinueY, 1, 1)) {

@@ -11,3 +11,7 @@ class TTurnData {
   int points = 0;
   int pass = 0;  // 1: the peer's side passed (a record with hand slot 0)
 };
+
+// Hand slot 1..3, target on the board, source on the board or (0, 0), a
+// kind of the decks and points 0..2.
+bool IsPlausibleRemoteMove(const TTurnData& move);

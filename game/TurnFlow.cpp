@@ -2,7 +2,6 @@
 // whoever acts, the passing of turns, the placement rules of the styles, and
 // the end of the game.
 #include "game/Game.h"
-#include "network/SlotProtocol.h"
 #include "platform/Files.h"
 #include "platform/Graphics.h"
 #include "shell/Constants.h"
@@ -130,7 +129,7 @@ void TGame::NextTurn() {
   // The peer alone knows its side's real hand (this copy holds only its own
   // deal of it), so that side's pass arrives from the peer; ours goes to it.
   if (playerTypes[current] != PlayerRemote && PassIfStuck()) {
-    PublishPass(*this);
+    if (network) network->PublishPass();
     return;
   }
   if (playerTypes[SideYang] == PlayerHuman && playerTypes[SideYin] == PlayerHuman &&

@@ -3,6 +3,7 @@
 #include "game/Game.h"
 #include "game/ShellLinks.h"
 #include "network/Multiplayer.h"
+#include "network/NetworkGame.h"
 #include "network/SlotProtocol.h"
 #include "platform/Clock.h"
 #include "platform/Graphics.h"
@@ -168,5 +169,5 @@ void TChat::Draw(int dx, int dbx, int dw) {
 }
 
 void ReceiveChatLine(TGame& game, int count, const String& text) {
-  if (game.chat) game.chat->Receive(count, text);
+  if (TChat* chat = ChatOf(game)) chat->Receive(count, text);
 }

@@ -23,6 +23,8 @@ String TNetMessageQueue::Pop() {
   return first;
 }
 
+std::unique_ptr<TMultiplayer> gMultiplayer;
+
 TMultiplayer::TMultiplayer()
     : host(platform::NewReplicationHost()), localObject(platform::NewReplicatedObject(*host)) {}
 

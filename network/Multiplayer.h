@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/Strings.h"
+#include "shell/NetworkSettings.h"
 
 namespace platform {
 class ReplicationHost;
@@ -33,7 +34,7 @@ class TNetMessageQueue {
   std::deque<String> queue;
 };
 
-class TMultiplayer {
+class TMultiplayer final : public TNetworkSettings {
  public:
   TMultiplayer();
   ~TMultiplayer();
@@ -70,10 +71,10 @@ class TMultiplayer {
   String LocalIP();
   String InternetIP();
 
-  int Port() const { return port; }
-  int Timeout() const { return timeout; }
-  void SetPort(int value) { port = value; }
-  void SetTimeout(int value) { timeout = value; }
+  int Port() const override { return port; }
+  int Timeout() const override { return timeout; }
+  void SetPort(int value) override { port = value; }
+  void SetTimeout(int value) override { timeout = value; }
 
   std::unique_ptr<platform::ReplicationHost> host;
   platform::ReplicatedObject* localObject = nullptr;  // owned by host
@@ -108,3 +109,6 @@ class TMultiplayer {
   void ReadPeerObject(platform::ReplicatedObject& peer);
   void BeatAndWatch();
 };
+
+// The network controller of the program, made at start-up.
+extern std::unique_ptr<TMultiplayer> gMultiplayer;

@@ -1,91 +1,46 @@
 #include "network/NetworkGame.h"
 
-#include <memory>
-
 #include "game/Game.h"
 #include "network/Multiplayer.h"
 #include "network/SlotProtocol.h"
 #include "shell/Constants.h"
-#include "shell/Dialogue.h"
 #include "shell/GameText.h"
-#include "shell/Gfx.h"
 #include "shell/Globals.h"
 #include "shell/System.h"
 
 namespace {
 
-constexpr int kPanelMargin = 10;
-constexpr float kPanelFade = 0.2f;
-constexpr int kButtonDy = 210;
-constexpr int kYesDx = 15, kNoDx = 350, kOkDx = 340;
+constexpr int kNetworkPlay = 1;
 // The result screen's chat stands further right and narrower than the game's.
 constexpr int kResultChatDx = 65, kResultChatButtonsDx = 35, kResultChatDw = -15;
 constexpr int kPlayAgainY = 655, kMainMenuY = 695, kCentreX = 512;
 
-std::unique_ptr<TDialogue> NewPanel(const TGame& g, const char16_t* text) {
-  return TDialogue::Create(g.dialogX, g.dialogY, kPanelMargin, gGfx ? gGfx->dialogue : nullptr,
-                           gGameText ? gGameText->Font(1) : nullptr, text, kPanelFade);
-}
-
-bool PanelButton(const TDialogue& panel, const char16_t* label, int dx) {
-  return gGameText && gGameText->Button(label, panel.x + dx, panel.y + kButtonDy, 0, 1) != 0;
-}
-
-bool Connected() { return gMultiplayer && gMultiplayer->IsConnected() == 1; }
-
 }  // namespace
 
-bool TGame::ConfirmLeave(int target) {
-  // Only a network game asks: a local one is quick-saved on the way out.
-  if (multiplayer != 1) return true;
-  if (leaveAllowed == 0) {
-    leaveTarget = target;
-    leaveDialog = NewPanel(*this, kLeaveConfirmText);
-    DropSelectedTile();
-  }
-  return leaveAllowed != 0;
+TNetworkGame::TNetworkGame(TGame& game) : chat(game), game_(game) {
+  if (gMultiplayer) gMultiplayer->SetSlotInt(NetSlotBackToLobby, 0);
 }
 
-// Runs after everything else on the game screen: while a panel is open, the
-// frame ends with input blocked, so the board, the hand and the global keys
-// ignore it; only the panel's buttons, tested with input open, answer.
-void TGame::RunNetworkPanels() {
-  // A game that has ended (through this panel's OK, say) fades out without it.
-  if (!Connected() && !disconnectDialog && gameOver == 0) {
-    if (chat) chat->SetInputFocus(0);
-    disconnectDialog = NewPanel(*this, kLostLinkText);
-    DropSelectedTile();
-  }
-  if (disconnectDialog) {
-    leaveAllowed = 1;
-    gSystem->inputBlocked = 0;
-    disconnectDialog->Draw();
-    if (PanelButton(*disconnectDialog, u"OK", kOkDx)) {
-      disconnectDialog.reset();
-      if (gMultiplayer) gMultiplayer->Disconnect();
-      EndGame();
-    } else {
-      gSystem->inputBlocked = 1;
-    }
-  } else if (leaveDialog) {
-    leaveAllowed = 0;
-    gSystem->inputBlocked = 0;
-    leaveDialog->Draw();
-    if (PanelButton(*leaveDialog, u"YES", kYesDx)) {
-      leaveAllowed = 1;
-      gSystem->ChangeScreen(leaveTarget);
-    } else if (PanelButton(*leaveDialog, u"NO", kNoDx)) {
-      leaveDialog.reset();
-    } else {
-      gSystem->inputBlocked = 1;
-    }
-  }
+bool TNetworkGame::IsJoining() const { return gMultiplayer && gMultiplayer->Mode() == NetModeJoin; }
+
+bool TNetworkGame::IsConnected() const { return gMultiplayer && gMultiplayer->IsConnected() == 1; }
+
+void TNetworkGame::Disconnect() {
+  if (gMultiplayer) gMultiplayer->Disconnect();
 }
 
-void DrawNetworkResult(TGame& game) {
+void TNetworkGame::PublishMove(int x, int y, const TTile& played) { ::PublishMove(game_, x, y, played); }
+
+void TNetworkGame::PublishPass() { ::PublishPass(game_); }
+
+void TNetworkGame::DrawChat() { chat.Draw(0, 0, 0); }
+
+void TNetworkGame::SetChatFocus(int flag) { chat.SetInputFocus(flag); }
+
+void TNetworkGame::DrawResult() {
   if (gGameText->Button(u"Play Again", kCentreX, kPlayAgainY, 1, 1)) {
     // The joiner's seats wait for the host's next set-up.
-    if (gMultiplayer && gMultiplayer->Mode() == NetModeJoin) gSystem->yangSeat = gSystem->yinSeat = 0;
+    if (IsJoining()) gSystem->yangSeat = gSystem->yinSeat = 0;
     ++gSystem->playAgainCount;
     if (gMultiplayer) {
       gMultiplayer->SetSlotInt(NetSlotPlayAgainCount, gSystem->playAgainCount);
@@ -94,9 +49,19 @@ void DrawNetworkResult(TGame& game) {
     gSystem->ChangeScreen(ScreenNetworkLobby);
   }
   if (gGameText->Button(u"Main Menu", kCentreX, kMainMenuY, 1, 1)) gSystem->ChangeScreen(ScreenMainMenu);
-  if (game.chat && Connected()) {
+  if (IsConnected()) {
     gGameText->UseFont(1);
-    game.chat->Draw(kResultChatDx, kResultChatButtonsDx, kResultChatDw);
+    chat.Draw(kResultChatDx, kResultChatButtonsDx, kResultChatDw);
     gGameText->UseFont(0);
   }
+}
+
+std::unique_ptr<TGame> CreateNetworkGame(int style, int deckSize, int yangSeat, int yinSeat) {
+  return TGame::Create(style, deckSize, yangSeat, yinSeat, kNetworkPlay,
+                       [](TGame& game) { return std::make_unique<TNetworkGame>(game); });
+}
+
+TChat* ChatOf(TGame& game) {
+  auto* network = dynamic_cast<TNetworkGame*>(game.network.get());
+  return network ? &network->chat : nullptr;
 }

@@ -3,6 +3,7 @@
 // follows the controller's mode and link only.
 #include "game/Game.h"
 #include "network/Multiplayer.h"
+#include "network/NetworkGame.h"
 #include "network/NetworkLobby.h"
 #include "network/SlotProtocol.h"
 #include "platform/Files.h"
@@ -25,8 +26,6 @@ constexpr int kAddressBoxY = 355, kAddressBoxW = 185, kAddressBoxH = 20, kAddres
 constexpr int kAddressLength = 15;
 constexpr float kAddressFieldAlpha = 0.5f;
 constexpr const char* kNetworkHelp = "docs\\Network Help.rtf";
-// A game made in the lobby is always a network game.
-constexpr int kNetworkPlay = 1;
 
 void Label(const String& text, int x, int y) { gGameText->DrawLabel(text, x, y, 1, 0, 1.0f, 0); }
 bool Clicked(const String& text, int x, int y, bool centred, bool enabled = true) {
@@ -152,13 +151,13 @@ void StartHostedGame(TSystem& sys) {
                           {NetSlotYangSide, sys.yangSeat},
                           {NetSlotYinSide, sys.yinSeat}};
   for (const auto& [slot, value] : setup) gMultiplayer->SetSlotInt(slot, value);
-  gGame = TGame::Create(sys.gameStyle, sys.deckSize, sys.yangSeat, sys.yinSeat, kNetworkPlay);
+  gGame = CreateNetworkGame(sys.gameStyle, sys.deckSize, sys.yangSeat, sys.yinSeat);
 }
 
 bool StartJoinedGameWhenReady(TSystem& sys) {
   // Before the set-up arrives both seats are this machine's.
   if ((sys.yangSeat != -1 && sys.yinSeat != -1) || gGame) return false;
-  gGame = TGame::Create(sys.gameStyle, sys.deckSize, sys.yangSeat, sys.yinSeat, kNetworkPlay);
+  gGame = CreateNetworkGame(sys.gameStyle, sys.deckSize, sys.yangSeat, sys.yinSeat);
   return true;
 }
 

@@ -1,6 +1,5 @@
 #include "network/SlotProtocol.h"
 
-#include "game/Board.h"
 #include "game/Game.h"
 #include "network/Multiplayer.h"
 #include "platform/NetHost.h"
@@ -58,17 +57,7 @@ void WriteMoveRecord(TGame& game, const MoveRecord& record) {
   for (const auto& [slot, value] : slots) gMultiplayer->SetSlotInt(slot, value);
 }
 
-bool IsDeckKind(int kind) { return kind == TileKelvara || kind == TileYinyang || kind == TileMove ||
-                                   (kind >= TileWood && kind <= TileWater); }
-
 }  // namespace
-
-bool IsPlausibleRemoteMove(const TTurnData& move) {
-  const bool fromNowhere = move.fromX == 0 && move.fromY == 0;
-  return move.handSlot >= 1 && move.handSlot <= kHandSlots && IsCell(move.x, move.y) &&
-         (fromNowhere || IsCell(move.fromX, move.fromY)) && IsDeckKind(move.kind) &&
-         move.points >= 0 && move.points <= 2;
-}
 
 void PublishMove(TGame& game, int x, int y, const TTile& played) {
   WriteMoveRecord(game, {game.selectedSlot, x, y, game.moveFromX, game.moveFromY, played.kind, played.points});

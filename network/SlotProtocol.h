@@ -51,9 +51,6 @@ void PublishPass(TGame& game);
 // A new move count of the peer's object into the game's turn data, as it
 // stands: whether this board can play it is the remote turn's to judge.
 void TakeOverMove(TTurnData& turnData, const platform::ReplicatedObject& peer);
-// Hand slot 1..3, target on the board, source on the board or (0, 0), a
-// kind of the decks and points 0..2.
-bool IsPlausibleRemoteMove(const TTurnData& move);
 
 // The chat panel takes over a received line count and its text: called with
 // every count read, whether or not it is new. Defined by the chat panel.

@@ -4,6 +4,9 @@
 
 #include "platform/Strings.h"
 
+// The program's name, in its window's title and on its notices.
+inline constexpr const char* kProgramTitle = "Kelvara";
+
 // Screen states (there is no state 6).
 constexpr int ScreenNone = 0, ScreenMainMenu = 1, ScreenHelp = 2, ScreenNewGame = 3,
               ScreenOptions = 4, ScreenAudioVideo = 5, ScreenGameSettings = 7,

@@ -1,7 +1,5 @@
 #include "shell/Globals.h"
 
-#include "game/Game.h"
-#include "network/Multiplayer.h"
 #include "shell/GameText.h"
 #include "shell/Gfx.h"
 #include "shell/Mouse.h"
@@ -15,9 +13,7 @@ std::unique_ptr<TMouse> gMouse;
 std::unique_ptr<TGfx> gGfx;
 std::unique_ptr<TSfx> gSfx;
 std::unique_ptr<TGameText> gGameText;
-std::unique_ptr<TMultiplayer> gMultiplayer;
 std::unique_ptr<TSystem> gSystem;
 std::unique_ptr<TToolTip> gToolTip;
-std::unique_ptr<TGame> gGame;
 
 std::vector<String> gTips;

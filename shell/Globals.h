@@ -1,5 +1,6 @@
-// The program's global service objects, created by ProgramMain in this order and
-// kept until the program ends; gGame is the current game, or none.
+// The shell's service objects, made by the program's start-up in this order
+// and kept until the program ends. The game in progress and the network
+// controller are held beside them, in their own layers (gGame, gMultiplayer).
 #pragma once
 #include <memory>
 #include <vector>
@@ -11,20 +12,16 @@ class TMouse;
 class TGfx;
 class TSfx;
 class TGameText;
-class TMultiplayer;
 class TSystem;
 class TToolTip;
-class TGame;
 
 extern std::unique_ptr<TTimer> gTimer;
 extern std::unique_ptr<TMouse> gMouse;
 extern std::unique_ptr<TGfx> gGfx;
 extern std::unique_ptr<TSfx> gSfx;
 extern std::unique_ptr<TGameText> gGameText;
-extern std::unique_ptr<TMultiplayer> gMultiplayer;
 extern std::unique_ptr<TSystem> gSystem;
 extern std::unique_ptr<TToolTip> gToolTip;
-extern std::unique_ptr<TGame> gGame;
 
 // Tips read from "tips.dat": element 0 empty, then the tips in file order.
 extern std::vector<String> gTips;

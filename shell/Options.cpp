@@ -2,10 +2,9 @@
 // after the frame loop has ended.
 #include <string>
 
-#include "network/Multiplayer.h"
 #include "platform/Files.h"
 #include "shell/FileOption.h"
-#include "shell/Globals.h"
+#include "shell/NetworkSettings.h"
 #include "shell/System.h"
 #include "shell/Utils.h"
 
@@ -62,9 +61,9 @@ void TSystem::LoadOptions() {
     } else if (key == u"hostIp") {
       hostIp = text;
     } else if (key == u"port") {
-      if (gMultiplayer) gMultiplayer->SetPort(number);
+      if (networkSettings) networkSettings->SetPort(number);
     } else if (key == u"timeout") {
-      if (gMultiplayer) gMultiplayer->SetTimeout(number);
+      if (networkSettings) networkSettings->SetTimeout(number);
     } else if (key == u"toolTips") {
       toolTipDelay = number;
     } else if (key == u"playerPrompt") {
@@ -115,10 +114,10 @@ void WriteOptionsFile(const TSystem& sys) {
   WriteSetting(out, "gameStyle", sys.gameStyle);
   WriteSetting(out, "deckSize", sys.deckSize);
   out.WriteLine("");
-  if (gMultiplayer) {
+  if (const TNetworkSettings* network = sys.networkSettings) {
     WriteSetting(out, "hostIp", sys.hostIp);
-    WriteSetting(out, "port", gMultiplayer->Port());
-    WriteSetting(out, "timeout", gMultiplayer->Timeout());
+    WriteSetting(out, "port", network->Port());
+    WriteSetting(out, "timeout", network->Timeout());
     out.WriteLine("");
   }
   WriteSetting(out, "toolTips", sys.toolTipDelay);

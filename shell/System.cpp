@@ -1,10 +1,6 @@
 // The application object's start-up and the navigation between screens.
 #include "shell/System.h"
 
-#include "game/Game.h"
-#include "game/Spark.h"
-#include "game/YinYang.h"
-#include "network/Multiplayer.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/Graphics.h"
@@ -14,6 +10,7 @@
 #include "shell/Gfx.h"
 #include "shell/Globals.h"
 #include "shell/Mouse.h"
+#include "shell/ScreenSteps.h"
 #include "shell/Sfx.h"
 #include "shell/TextBox.h"
 
@@ -33,7 +30,9 @@ int DetectFullScreenDepth() {
 
 TSystem::TSystem(Blank) { versionLabel = platform::FromUtf8(KELVARA_VERSION); }
 
-TSystem::TSystem() : TSystem(Blank{}) {
+TSystem::TSystem(TScreenSteps& steps, TNetworkSettings& network) : TSystem(Blank{}) {
+  screenSteps = &steps;
+  networkSettings = &network;
   for (const char* background : {"gfx\\bg_snake.jpg", "gfx\\bg_tiger.jpg", "gfx\\bg_solitaire.jpg"}) {
     if (!platform::FileExists(background)) FatalError(kMissingFiles);
   }
@@ -56,17 +55,14 @@ void TSystem::ChangeScreen(int target) {
   // Once the program is on its way out nothing turns it back: the splash, say,
   // asks for the main menu in every frame of its own fade-out.
   if (targetScreen == ScreenQuit && fadeSpeed > 0.0f && target != ScreenQuit) return;
-  if (screen == ScreenGame && gGame && !gGame->ConfirmLeave(target)) return;
-  if (screen == ScreenGame && gGame && target != ScreenGame && target != ScreenGameOver) gGame->HoldClock();
+  if (screenSteps && !screenSteps->MayLeave(*this, target)) return;
   targetScreen = target;
   if (screen == ScreenNone) {
     EnterScreen();
     return;
   }
   fadeSpeed = kFadeStep;
-  if (gGame && target != ScreenGame && target != ScreenGameOver && quickSaveEnabled) {
-    gGame->SaveQuick();
-  }
+  if (screenSteps) screenSteps->Leaving(*this, target);
 }
 
 void TSystem::EnterScreen() {
@@ -74,47 +70,33 @@ void TSystem::EnterScreen() {
   gGameText->UseFont(0);
   gMouse->SetFrame(0);
   helpImage.reset();
+  if (screenSteps) screenSteps->Entering(*this, targetScreen);
   switch (targetScreen) {
     case ScreenSplash:
       platform::SetClearColor(255, 255, 255);
       break;
     case ScreenMainMenu:
-      // A game that has ended is over wherever the player went after its
-      // result screen: CONTINUE GAME must not lead back onto its board.
-      if (screen == ScreenGameOver || (gGame && gGame->gameOver != 0)) gGame.reset();
       platform::FlushKeys();
       platform::SetClearColor(0, 0, 0);
       gGfx->makerLogo.reset();
       gSfx->effects->PauseAll();
       gSfx->music->PlayTrack(MusicTheme, 0);
       gSfx->music->SetVolume(musicVolume);
-      TSpark::ClearAll();
-      TYinYang::ClearAll();
       nameEntryPending = 0;
       quickSaveExists = platform::FileExists(kQuickSaveFile) ? 1 : 0;
       break;
     case ScreenHelp:
-      ShowHelpPage(1);
       quickSaveExists = platform::FileExists(kQuickSaveFile) ? 1 : 0;
       break;
     case ScreenNewGame:
       // With no tips there is nothing to point at: element 0 is the empty tip.
       tipIndex = tipCount > 0 ? platform::RandomInt(1, tipCount) : 0;
       break;
-    case ScreenNetworkLobby:
-      gGame.reset();
-      gMultiplayer->Disconnect();
-      break;
     case ScreenGame:
-      if (gGame) gGame->ResumeClock();
       if (screen != ScreenHelp) {
         gSfx->music->SetVolume(musicVolume);
         gSfx->music->PlayTrack(platform::RandomInt(MusicGame1, MusicGame2), 1);
       }
-      break;
-    case ScreenGameOver:
-      if (gGame && gGame->chat) gGame->chat->SetInputFocus(1);
-      gMultiplayer->SetSlotInt(5, 0);
       break;
     case ScreenQuit:
       quit = 1;
@@ -124,10 +106,7 @@ void TSystem::EnterScreen() {
   }
   if (targetScreen != ScreenGame) {
     inputBlocked = 0;
-    if (targetScreen != ScreenGameOver) {
-      gMultiplayer->Disconnect();
-      networkGame = 0;
-    }
+    if (targetScreen != ScreenGameOver) networkGame = 0;
   }
   screen = targetScreen;
 }

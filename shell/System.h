@@ -11,13 +11,16 @@
 #include "shell/Constants.h"
 #include "shell/HighScore.h"
 
+class TNetworkSettings;
+class TScreenSteps;
 class TTextBox;
 
 class TSystem {
  public:
   // Finishes the start-up: installation check, records, settings, display,
-  // images, sounds, tips, and the splash screen.
-  TSystem();
+  // images, sounds, tips, and the splash screen. The steps and the network
+  // settings belong to the layers above and outlive the object.
+  TSystem(TScreenSteps& steps, TNetworkSettings& network);
   // Only the fields at their initial values, without the start-up: for tests.
   struct Blank {};
   explicit TSystem(Blank);
@@ -53,6 +56,8 @@ class TSystem {
   void WriteHighScores();
   void ReadTips();
 
+  TScreenSteps* screenSteps = nullptr;
+  TNetworkSettings* networkSettings = nullptr;
   String versionLabel;
   int screen = ScreenNone;
   int playedBefore = 0;

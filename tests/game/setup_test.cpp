@@ -6,6 +6,7 @@
 
 #include "game/Game.h"
 #include "network/Multiplayer.h"
+#include "network/NetworkGame.h"
 #include "tests/game/GameShell.h"
 
 namespace {
@@ -222,14 +223,14 @@ TEST_F(SetupTest, JoiningMachineSeesTheSeatsFromItsOwnSide) {
   gMultiplayer = std::make_unique<TMultiplayer>();
   gMultiplayer->mode = NetModeJoin;
   // The host took yang: from the host's side yang is 0 (here) and yin -1 (there).
-  auto game = TGame::Create(StyleDragon, DeckSmall, 0, -1, 1);
+  auto game = CreateNetworkGame(StyleDragon, DeckSmall, 0, -1);
   EXPECT_EQ(game->playerTypes[SideYang], PlayerRemote);
   EXPECT_EQ(game->playerTypes[SideYin], PlayerHuman);
   EXPECT_EQ(game->localSide, SideYin);
   EXPECT_EQ(game->scoreAreaDx, -25);
   EXPECT_EQ(gSystem->networkGame, 1);
   gMultiplayer->mode = NetModeHost;
-  auto hosted = TGame::Create(StyleDragon, DeckSmall, 0, -1, 1);
+  auto hosted = CreateNetworkGame(StyleDragon, DeckSmall, 0, -1);
   EXPECT_EQ(hosted->localSide, SideYang);
   gMultiplayer.reset();
 }

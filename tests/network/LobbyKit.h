@@ -10,6 +10,7 @@
 
 #include "game/Game.h"
 #include "network/Multiplayer.h"
+#include "network/NetworkGame.h"
 #include "platform/Headless.h"
 #include "platform/NetHost.h"
 #include "shell/Constants.h"
@@ -78,7 +79,7 @@ inline Script& StartBelievedNetworkGame(Script& steps) {
             [] { gSystem->ChangeScreen(ScreenMainMenu); })
       .OnScreen("main menu", ScreenMainMenu, [] {
         gMultiplayer->connected = 1;
-        gGame = TGame::Create(StyleDragon, DeckSmall, PlayerHuman, PlayerRemote, 1);
+        gGame = CreateNetworkGame(StyleDragon, DeckSmall, PlayerHuman, PlayerRemote);
       });
 }
 

@@ -9,6 +9,7 @@
 #include "game/Game.h"
 #include "network/Chat.h"
 #include "network/Multiplayer.h"
+#include "network/NetworkGame.h"
 #include "network/SlotProtocol.h"
 #include "platform/Clock.h"
 #include "platform/Input.h"
@@ -31,9 +32,9 @@ class ChatTest : public ::testing::Test {
  protected:
   ChatTest() {
     game.localSide = SideYin;
-    game.chat = std::make_unique<TChat>(game);
+    game.network = std::make_unique<TNetworkGame>(game);
   }
-  TChat& chat() { return *game.chat; }
+  TChat& chat() { return *ChatOf(game); }
   void AddLines(int n) {
     for (int i = 0; i < n; ++i) chat().AddLine(Numbered(u"line ", i), SideYang);
   }
@@ -75,14 +76,14 @@ TEST_F(ChatTest, ScrollingStaysWithinTheLinesAndShortHistoriesShowFromTheTop) {
   };
   for (const Case& c : cases) {
     TGame g;
-    g.chat = std::make_unique<TChat>(g);
-    for (int i = 0; i < c.lines; ++i) g.chat->AddLine(u"x", SideYang);
+    g.network = std::make_unique<TNetworkGame>(g);
+    for (int i = 0; i < c.lines; ++i) ChatOf(g)->AddLine(u"x", SideYang);
     for (const char* m = c.moves; *m; ++m) {
-      if (*m == 'u') g.chat->ScrollUp();
-      if (*m == 'd') g.chat->ScrollDown();
-      if (*m == 'e') g.chat->ScrollToEnd();
+      if (*m == 'u') ChatOf(g)->ScrollUp();
+      if (*m == 'd') ChatOf(g)->ScrollDown();
+      if (*m == 'e') ChatOf(g)->ScrollToEnd();
     }
-    EXPECT_EQ(g.chat->firstShown, c.firstShown) << c.lines << " lines, moves " << c.moves;
+    EXPECT_EQ(ChatOf(g)->firstShown, c.firstShown) << c.lines << " lines, moves " << c.moves;
   }
 }
 
@@ -139,12 +140,12 @@ TEST_F(ChatScreenTest, TypedLinesGoToThePeerAndTheToggleSwapsChatAndScores) {
             })
       .Then([] {
         EXPECT_EQ(gGame->showChat, 1);
-        EXPECT_EQ(gGame->chat->IsInputActive(), 1) << "showing the chat focuses its input";
+        EXPECT_EQ(ChatOf(*gGame)->IsInputActive(), 1) << "showing the chat focuses its input";
         script::TypeText("Hi yin!");
       })
-      .When([] { return gGame->chat->inputText == u"Hi yin!"; }, [] { script::KeyPress(platform::vk::Enter); })
+      .When([] { return ChatOf(*gGame)->inputText == u"Hi yin!"; }, [] { script::KeyPress(platform::vk::Enter); })
       .Then([] {
-        TChat& chat = *gGame->chat;
+        TChat& chat = *ChatOf(*gGame);
         ASSERT_EQ(chat.lines.size(), 1u);
         EXPECT_EQ(chat.lines[0].text, u"Hi yin!");
         EXPECT_EQ(chat.lines[0].colour, SideYang);
@@ -156,7 +157,7 @@ TEST_F(ChatScreenTest, TypedLinesGoToThePeerAndTheToggleSwapsChatAndScores) {
       })
       .Then([] {
         EXPECT_EQ(OwnSlot(NetSlotChatCount), 2) << "an empty line still counts";
-        EXPECT_EQ(gGame->chat->lines.size(), 1u) << "but shows nothing";
+        EXPECT_EQ(ChatOf(*gGame)->lines.size(), 1u) << "but shows nothing";
         for (int i = 1; i <= 7; ++i) ReceiveChatLine(*gGame, i, Numbered(u"Peer line ", i));
       })
       .Then([] {
@@ -165,11 +166,11 @@ TEST_F(ChatScreenTest, TypedLinesGoToThePeerAndTheToggleSwapsChatAndScores) {
       })
       .Then([] {
         EXPECT_EQ(gGame->showChat, 0);
-        EXPECT_EQ(gGame->chat->IsInputActive(), 0);
+        EXPECT_EQ(ChatOf(*gGame)->IsInputActive(), 0);
         Shot("game_scores_network");
         ReceiveChatLine(*gGame, 8, u"Are you there?");
         EXPECT_EQ(gGame->showChat, 1) << "a received line brings the chat back";
-        EXPECT_EQ(gGame->chat->IsInputActive(), 1);
+        EXPECT_EQ(ChatOf(*gGame)->IsInputActive(), 1);
       });
   EXPECT_TRUE(steps.Run(3000));
 }
@@ -191,21 +192,21 @@ TEST_F(ChatScreenTest, AHeldScrollButtonStepsOnceThenRepeatsAfterItsDelays) {
             })
       .Then([] {
         ASSERT_TRUE(gMouse->IsOverImage(*gGfx->gameButtons, 944, 15, 5));
-        EXPECT_EQ(gGame->chat->firstShown, 44);
+        EXPECT_EQ(ChatOf(*gGame)->firstShown, 44);
         script::MouseButton(1, true);
       })
       .When(
           [&] {
-            const TChat& c = *gGame->chat;
+            const TChat& c = *ChatOf(*gGame);
             samples.push_back({c.firstShown, c.repeating, c.lastRepeat});
             return samples.size() >= 90;
           },
           [&] {
-            holdStart = gGame->chat->holdStart;
+            holdStart = ChatOf(*gGame)->holdStart;
             Shot("game_chat_scrolled");
             script::MouseButton(1, false);
           })
-      .Then([] { EXPECT_EQ(gGame->chat->buttonHeld, 0) << "letting go ends the hold"; });
+      .Then([] { EXPECT_EQ(ChatOf(*gGame)->buttonHeld, 0) << "letting go ends the hold"; });
   ASSERT_TRUE(steps.Run(3000));
   ASSERT_FALSE(samples.empty());
   EXPECT_EQ(samples.front().firstShown, 43) << "the press steps at once";

@@ -6,6 +6,7 @@
 #include "game/Board.h"
 #include "game/Game.h"
 #include "network/Multiplayer.h"
+#include "network/NetworkGame.h"
 #include "network/SlotProtocol.h"
 #include "platform/Input.h"
 #include "platform/NetHost.h"
@@ -99,7 +100,7 @@ TEST_F(NetworkPanelsTest, ALostLinkEndsTheGameThroughItsPanelAndPlayAgainLeadsTo
             [&] {
               panel = gGame->disconnectDialog.get();
               EXPECT_EQ(gGame->selectedSlot, 0);
-              EXPECT_EQ(gGame->chat->IsInputActive(), 0);
+              EXPECT_EQ(ChatOf(*gGame)->IsInputActive(), 0);
               Shot("lost_link");
               script::KeyPress(platform::vk::Escape);
             })

@@ -7,6 +7,7 @@
 #include "game/Game.h"
 #include "game/YinYang.h"
 #include "network/Multiplayer.h"
+#include "network/NetworkGame.h"
 #include "network/SlotProtocol.h"
 #include "platform/NetHost.h"
 #include "platform/Strings.h"
@@ -29,9 +30,11 @@ class RemoteTurnTest : public GameShellTest {
   void SetUp() override {
     GameShellTest::SetUp();
     TYinYang::ClearAll();
-    // The link's own guards belong to the network game; here only the turn is played.
+    // The link's own guards belong to the network game; here only the turn is
+    // played, and only the link's end is asked of network play.
     gGame = TGame::Create(StyleTiger, DeckSmall, PlayerHuman, PlayerRemote, 0);
     TGame& g = *gGame;
+    g.network = std::make_unique<TNetworkGame>(g);
     g.introDelay = 0;
     gSystem->fadeLevel = 0.0f;
     gSystem->fadeSpeed = 0.0f;

@@ -8,6 +8,7 @@
 
 #include "game/Game.h"
 #include "network/Multiplayer.h"
+#include "network/NetworkGame.h"
 #include "network/SlotProtocol.h"
 #include "platform/NetHost.h"
 #include "shell/Constants.h"
@@ -47,7 +48,7 @@ class SlotProtocolTest : public GameShellTest {
   }
   void Read() { ApplyOpponentSlots(*peer); }
   TGame& StartGame() {
-    gGame = TGame::Create(StyleTiger, DeckSmall, PlayerHuman, PlayerRemote, 1);
+    gGame = CreateNetworkGame(StyleTiger, DeckSmall, PlayerHuman, PlayerRemote);
     return *gGame;
   }
 

@@ -11,6 +11,7 @@
 #include "game/Game.h"
 #include "network/Chat.h"
 #include "network/Multiplayer.h"
+#include "network/NetworkGame.h"
 #include "network/NetworkLobby.h"
 #include "network/SlotProtocol.h"
 #include "platform/Input.h"
@@ -160,20 +161,20 @@ TEST_F(TwoCopiesTest, HostedHereTheGameStartsOnBothCopiesWithChatMovesAndPlayAga
             })
       .When("board ready", BoardReady, [] { script::Click(1, kChatToggleX, kChatToggleY); })
       .Then([] { script::TypeText("Hello from yang"); })
-      .When("line typed", [] { return gGame->chat->inputText == u"Hello from yang"; },
+      .When("line typed", [] { return ChatOf(*gGame)->inputText == u"Hello from yang"; },
             [] { script::KeyPress(platform::vk::Enter); })
-      .When("line arrived there", [this] { return !peer.game->chat->lines.empty(); },
+      .When("line arrived there", [this] { return !ChatOf(*peer.game)->lines.empty(); },
             [this] {
-              const TChat& theirs = *peer.game->chat;
+              const TChat& theirs = *ChatOf(*peer.game);
               EXPECT_EQ(theirs.lines.back().text, u"Hello from yang");
               EXPECT_EQ(theirs.lines.back().colour, SideYang) << "in the writer's colours there too";
               EXPECT_EQ(peer.game->showChat, 1);
-              peer.Inside([] { gGame->chat->Send(u"Hello from yin"); });
+              peer.Inside([] { ChatOf(*gGame)->Send(u"Hello from yin"); });
             })
-      .When("answer arrived here", [] { return gGame->chat->lines.size() == 2; },
+      .When("answer arrived here", [] { return ChatOf(*gGame)->lines.size() == 2; },
             [&] {
-              EXPECT_EQ(gGame->chat->lines.back().text, u"Hello from yin");
-              EXPECT_EQ(gGame->chat->lines.back().colour, SideYin);
+              EXPECT_EQ(ChatOf(*gGame)->lines.back().text, u"Hello from yin");
+              EXPECT_EQ(ChatOf(*gGame)->lines.back().colour, SideYin);
               Shot("two_copies_chat");
               PlaceFirstTile(cellX, cellY);
             })
@@ -202,7 +203,7 @@ TEST_F(TwoCopiesTest, HostedHereTheGameStartsOnBothCopiesWithChatMovesAndPlayAga
       .OnScreen("result screen", ScreenGameOver,
                 [] {
                   EXPECT_EQ(gMultiplayer->IsConnected(), 1);
-                  EXPECT_EQ(gGame->chat->IsInputActive(), 1) << "the result screen focuses the chat";
+                  EXPECT_EQ(ChatOf(*gGame)->IsInputActive(), 1) << "the result screen focuses the chat";
                   Shot("result_network_chat");
                   ClickCentred(512, 655);  // "Play Again"
                 })

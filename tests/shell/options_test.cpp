@@ -33,11 +33,17 @@ class OptionsFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
     gMultiplayer = std::make_unique<TMultiplayer>();
-    sys = std::make_unique<TSystem>(TSystem::Blank{});
+    sys = Blank();
     sys->playerNames[1] = u"Yang Player";
     sys->playerNames[2] = u"Yin Player";
   }
   void TearDown() override { gMultiplayer.reset(); }
+  // The port and the time-out are network play's settings, kept in the file.
+  static std::unique_ptr<TSystem> Blank() {
+    auto blank = std::make_unique<TSystem>(TSystem::Blank{});
+    blank->networkSettings = gMultiplayer.get();
+    return blank;
+  }
   void Load(const std::string& text) {
     folder.Write("options.dat", text);
     sys->LoadOptions();
@@ -72,19 +78,19 @@ TEST_F(OptionsFileTest, WrittenSettingsReadBackTheSame) {
   sys->playerNames[1] = u"Ann";
   sys->newTileHelpShown[3] = 1;
   sys->SaveSettings();
-  TSystem again(TSystem::Blank{});
+  const auto again = Blank();
   gMultiplayer->SetPort(1);
-  again.LoadOptions();
-  EXPECT_EQ(again.glDriver, 1);
-  EXPECT_EQ(again.colourDepth, 0);
-  EXPECT_FLOAT_EQ(again.musicVolume, 0.25f);
-  EXPECT_EQ(again.yinPlayerType, PlayerMaster);
-  EXPECT_EQ(again.gameStyle, StyleSolitaire);
-  EXPECT_EQ(again.hostIp, u"192.168.1.20");
+  again->LoadOptions();
+  EXPECT_EQ(again->glDriver, 1);
+  EXPECT_EQ(again->colourDepth, 0);
+  EXPECT_FLOAT_EQ(again->musicVolume, 0.25f);
+  EXPECT_EQ(again->yinPlayerType, PlayerMaster);
+  EXPECT_EQ(again->gameStyle, StyleSolitaire);
+  EXPECT_EQ(again->hostIp, u"192.168.1.20");
   EXPECT_EQ(gMultiplayer->Port(), 9000);
-  EXPECT_EQ(again.playerNames[1], u"Ann");
-  EXPECT_EQ(again.newTileHelpShown[3], 1);
-  EXPECT_EQ(again.playedBefore, 1);
+  EXPECT_EQ(again->playerNames[1], u"Ann");
+  EXPECT_EQ(again->newTileHelpShown[3], 1);
+  EXPECT_EQ(again->playedBefore, 1);
 }
 
 TEST_F(OptionsFileTest, ReadingRules) {
@@ -123,7 +129,7 @@ TEST_F(OptionsFileTest, DamagedFilesLeaveTheDefaults) {
       "", "glDri", std::string("\0\0\0\0", 4), "\xff\xfe:\t\x01\x02\r\n;;::\n:\n",
       std::string(5000, 'x'), "musicVol:\tloud\r\n"};
   for (const auto& text : damaged) {
-    sys = std::make_unique<TSystem>(TSystem::Blank{});
+    sys = Blank();
     Load(text);
     EXPECT_EQ(sys->glDriver, 0);
     EXPECT_EQ(sys->yinPlayerType, PlayerAcolyte);

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "app/ProgramMain.h"
 #include "platform/Audio.h"
 #include "platform/Clock.h"
 #include "platform/Graphics.h"
 #include "platform/Headless.h"
 #include "shell/GameText.h"
 #include "shell/Globals.h"
-#include "shell/ProgramMain.h"
 #include "shell/Sfx.h"
 #include "shell/System.h"
 #include "tests/shell/SoundTestKit.h"

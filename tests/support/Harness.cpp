@@ -5,13 +5,13 @@
 #include <random>
 #include <sstream>
 
+#include "app/ProgramMain.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/Headless.h"
 #include "shell/Constants.h"
 #include "shell/Globals.h"
 #include "shell/Sfx.h"
-#include "shell/ProgramMain.h"
 #include "shell/System.h"
 
 namespace fs = std::filesystem;

@@ -1,3 +1,3 @@
-#include "shell/ProgramMain.h"
+#include "app/ProgramMain.h"
 
 int main() { return ProgramMain(); }

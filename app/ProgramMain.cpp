@@ -1,8 +1,6 @@
-#include "shell/ProgramMain.h"
+#include "app/ProgramMain.h"
 
-#include <cstdio>
-#include <cstdlib>
-
+#include "app/ScreenSteps.h"
 #include "game/Game.h"
 #include "game/Spark.h"
 #include "game/YinYang.h"
@@ -12,6 +10,7 @@
 #include "platform/EmbeddedData.h"
 #include "platform/Files.h"
 #include "platform/Graphics.h"
+#include "shell/Constants.h"
 #include "shell/FatalError.h"
 #include "shell/GameText.h"
 #include "shell/Gfx.h"
@@ -21,12 +20,6 @@
 #include "shell/System.h"
 #include "shell/Timer.h"
 #include "shell/ToolTip.h"
-
-namespace {
-
-constexpr const char* kTitle = "Kelvara";
-
-}  // namespace
 
 // A run of the program starts from nothing, also when tests run it again.
 void DropGlobals() {
@@ -54,7 +47,7 @@ void CreateGlobals() {
   gSfx = std::make_unique<TSfx>();
   gGameText = std::make_unique<TGameText>();
   gMultiplayer = std::make_unique<TMultiplayer>();
-  gSystem = std::make_unique<TSystem>();
+  gSystem = std::make_unique<TSystem>(ProgramScreenSteps(), *gMultiplayer);
   gToolTip = std::make_unique<TToolTip>();
   gToolTip->SetBackground(244, 241, 230);
   gToolTip->SetStyle(gGameText->Font(2), 0.75f, 2);
@@ -70,14 +63,6 @@ void RegisterBuiltInFiles() {
   }
 }
 
-[[noreturn]] void FatalError(std::string_view message) {
-  std::fflush(stdout);
-  platform::ShowNotice(kTitle, message);
-  std::fflush(stderr);
-  // Nothing is saved and nothing is torn down: the settings and records stay as they were.
-  std::_Exit(-1);
-}
-
 int ProgramMain() {
   DropGlobals();
   ResetFrameLoop();
@@ -87,7 +72,7 @@ int ProgramMain() {
   platform::StartGraphics();
   platform::SetDriver(platform::Driver::Renderer2D);
   platform::StartAudio();
-  platform::SetWindowTitle(kTitle);
+  platform::SetWindowTitle(kProgramTitle);
   platform::SeedRandom(platform::StartSeed());
   CreateGlobals();
 

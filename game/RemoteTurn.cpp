@@ -3,13 +3,16 @@
 // it. A move this board cannot play means the two copies are out of step (or
 // the peer misbehaves): waiting for another would be waiting for ever, so the
 // link ends, and both copies end the game through the lost-link panel.
+#include "game/Board.h"
 #include "game/Game.h"
-#include "network/Multiplayer.h"
-#include "network/SlotProtocol.h"
 #include "shell/Constants.h"
-#include "shell/Globals.h"
 
 namespace {
+
+bool IsDeckKind(int kind) {
+  return kind == TileKelvara || kind == TileYinyang || kind == TileMove ||
+         (kind >= TileWood && kind <= TileWater);
+}
 
 bool FreeCell(const TTile& cell) { return cell.owner == 0 || cell.alpha < 1.0f; }
 
@@ -37,6 +40,13 @@ void TakeRemotePass(TGame& g) {
 
 }  // namespace
 
+bool IsPlausibleRemoteMove(const TTurnData& move) {
+  const bool fromNowhere = move.fromX == 0 && move.fromY == 0;
+  return move.handSlot >= 1 && move.handSlot <= kHandSlots && IsCell(move.x, move.y) &&
+         (fromNowhere || IsCell(move.fromX, move.fromY)) && IsDeckKind(move.kind) &&
+         move.points >= 0 && move.points <= 2;
+}
+
 void TGame::RemoteTurn() {
   if (turnData.pass != 0) {
     turnData.pass = 0;
@@ -47,7 +57,7 @@ void TGame::RemoteTurn() {
   const TTurnData move = turnData;
   turnData.handSlot = 0;
   if (!AllowedHere(*this, move)) {
-    if (gMultiplayer) gMultiplayer->Disconnect();
+    if (network) network->Disconnect();
     return;
   }
   selectedSlot = move.handSlot;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "app/ProgramMain.h"
 #include "game/Game.h"
 #include "game/Spark.h"
 #include "game/YinYang.h"
@@ -13,7 +14,6 @@
 #include "shell/GameText.h"
 #include "shell/Globals.h"
 #include "shell/Mouse.h"
-#include "shell/ProgramMain.h"
 #include "shell/Sfx.h"
 #include "shell/System.h"
 #include "shell/Timer.h"
