@@ -101,7 +101,7 @@ void TMusic::Resume() {
 int TMusic::IsUnpaused() const { return paused == 0 ? 1 : 0; }
 
 void TMusic::SetVolume(float v) {
-  volume = ClampVolume(v);
+  volume = platform::ClampVolume(v);
   platform::SetChannelVolume(channel, volume);
 }
 

@@ -121,7 +121,7 @@ int TSounds::IsPlaying(int id) {
 }
 
 void TSounds::SetVolume(float v) {
-  volume = ClampVolume(v);
+  volume = platform::ClampVolume(v);
   for (const TSoundFx& fx : sounds) fx.ApplyVolume(volume);
 }
 

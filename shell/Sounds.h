@@ -7,9 +7,6 @@
 #include "platform/Audio.h"
 #include "platform/Strings.h"
 
-// The sound sets and the music keep their volumes within what a channel takes.
-using platform::ClampVolume;
-
 class TSoundFx {
  public:
   void Play();
