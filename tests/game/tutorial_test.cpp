@@ -546,4 +546,45 @@ TEST(TutorialScenario, TheWholeLessonFromTheWelcomeToFinish) {
   EXPECT_TRUE(steps.Run(20000));
 }
 
+// The close request asked while yin's answer flies waits for input to open,
+// which is the frame of the landing: the program quits with the lesson saved
+// in that frame, and after a restart CONTINUE GAME goes on at the next step
+// with yin's answer where it landed.
+TEST(TutorialScenario, ALessonClosedWhileYinsAnswerFliesGoesOnAtTheNextStep) {
+  harness::GameFolder folder;
+  playkit::WriteOptions(folder);
+  TTile landed;
+  Script first;
+  playkit::StartGame(first, {StyleTutorial, DeckLarge, PlayerHuman, PlayerNovice})
+      .When([] { return LessonWaitsAt(1); }, ClickPanelButton)
+      .When([] { return LessonWaitsAt(2); }, [] { playkit::ClickHandSlot(1); })
+      .Then([] { playkit::ClickCell(6, 3); })
+      .When([] { return gGame->current == SideYin && gGame->animating == 1; },
+            [] { script::RequestClose(); })
+      .When([] { return frontkit::Heading(ScreenQuit); },
+            [&landed] {
+              EXPECT_EQ(gGame->turnDone, 1) << "the close waited for the landing";
+              landed = gGame->board[6][4];
+            });
+  ASSERT_TRUE(first.Run());
+  ASSERT_EQ(landed.owner, SideYin);
+  ASSERT_EQ(landed.kind, TileEarth) << "yin's first scripted tile";
+
+  Script second;
+  second.OnScreen(ScreenMainMenu, [] { script::Click(1, 670, 343); })  // CONTINUE GAME
+      .When(playkit::BoardReady,
+            [] {
+              EXPECT_EQ(gGame->current, SideYang);
+              EXPECT_EQ(gGame->tutorialStep, 3) << "the step that follows yin's answer";
+            })
+      .When([] { return LessonWaitsAt(3); }, [] {
+        EXPECT_EQ(gGame->board[6][3].owner, SideYang);
+        EXPECT_EQ(gGame->board[6][3].kind, TileWood);
+        EXPECT_EQ(gGame->board[6][4].owner, SideYin);
+        EXPECT_EQ(gGame->board[6][4].kind, TileEarth) << "nothing flew onto yin's answer";
+        EXPECT_EQ(gGame->tutorialDeckIndex, 8) << "the deal goes on where it stopped";
+      });
+  EXPECT_TRUE(second.Run());
+}
+
 }  // namespace
