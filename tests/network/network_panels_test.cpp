@@ -46,6 +46,7 @@ class NetworkPanelsTest : public ::testing::Test {
 
 TEST_F(NetworkPanelsTest, EveryWayOutAsksFirstAndOnlyYesLeaves) {
   const TDialogue* first = nullptr;
+  bool quitting = false;
   StartWithTileInHand()
       .Then([] {
         ASSERT_EQ(gGame->selectedSlot, 1);
@@ -84,8 +85,11 @@ TEST_F(NetworkPanelsTest, EveryWayOutAsksFirstAndOnlyYesLeaves) {
         EXPECT_EQ(gSystem->networkGame, 0);
         EXPECT_NE(gGame, nullptr) << "the game left for the menu stays";
         EXPECT_FALSE(folder.Exists("quicksave.dat")) << "a network game is never saved";
-      });
+        script::RequestClose();
+      })
+      .EveryFrame([&quitting] { quitting |= gSystem->targetScreen == ScreenQuit; });
   EXPECT_TRUE(steps.Run(3000));
+  EXPECT_TRUE(quitting) << "the held game's panel asks nothing on the menu";
 }
 
 TEST_F(NetworkPanelsTest, ALostLinkEndsTheGameThroughItsPanelAndPlayAgainLeadsToTheLobby) {
