@@ -115,6 +115,9 @@ class TGame {
   void SettleTile(int x, int y, int owner, int kind, int points);
   int ApplyYinYang(int x, int y, int withEffects);
   int PickUpForMove(int x, int y, int slot, int withEffects);
+  // Would (toX, toY) be a placement slot once the tile on (fromX, fromY) is
+  // lifted? Asked without lifting it: board and slots stay as they are.
+  bool LiftedTileMayGo(int fromX, int fromY, int toX, int toY);
   int CancelMove(int slot);
   void DropSelectedTile();
   void HumanInput();
