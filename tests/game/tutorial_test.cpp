@@ -583,6 +583,7 @@ TEST(TutorialScenario, ALessonClosedWhileYinsAnswerFliesGoesOnAtTheNextStep) {
         EXPECT_EQ(gGame->board[6][4].owner, SideYin);
         EXPECT_EQ(gGame->board[6][4].kind, TileEarth) << "nothing flew onto yin's answer";
         EXPECT_EQ(gGame->tutorialDeckIndex, 8) << "the deal goes on where it stopped";
+        Shot("tutorial_continued_after_close");
       });
   EXPECT_TRUE(second.Run());
 }
