@@ -26,8 +26,15 @@ constexpr int kTransparentFrames = 4;
 constexpr float kShortestFrameFactor = 0.12f;
 int gFirstFrames = 0;  // frames drawn so far, up to the transparent ones
 // A close request is read every frame but may have to wait for input to open
-// (a flight, the board's fade-in): it is kept until it can be acted on.
+// (a flight, the board's fade-in): it is kept until it can be acted on. A
+// network game's open panel blocks input too, but there a close request does
+// nothing at all: kept, it would quit once the panel's OK leads on to the
+// result.
 bool gClosePending = false;
+
+bool NetworkPanelOpen(const TSystem& sys) {
+  return sys.screen == ScreenGame && gGame && (gGame->leaveDialog || gGame->disconnectDialog);
+}
 
 void FadeStep(TSystem& sys) {
   if (gFirstFrames < kTransparentFrames) {
@@ -105,8 +112,7 @@ void GlobalKeys(TSystem& sys) {
   }
   if (platform::KeyHit(platform::vk::F12)) SaveScreenshot();
   if (platform::CloseRequested()) gClosePending = true;
-  // A network game's open question whether to leave answers a close request too.
-  if (gGame && gGame->leaveDialog) gClosePending = false;
+  if (NetworkPanelOpen(sys)) gClosePending = false;
   if (gClosePending && !sys.inputBlocked) {
     gClosePending = false;
     gSfx->clicks->Play(SoundClickButton);

@@ -24,10 +24,15 @@ void TGame::StartMove(int toX, int toY, int fromX, int fromY, int kind, int poin
   // Only cells can be flown to, and a Move lifts only the mover's own tile: a
   // move that asks for anything else is not made.
   if (!IsCell(toX, toY) || selectedSlot < 1 || selectedSlot > kHandSlots) return;
+  if (fromX > 0 && !IsCell(fromX, fromY)) return;
+  // Only a Yin Yang lands on a tile; anything else would replace it. A lifted
+  // tile may go back onto the cell it leaves.
+  const bool ownCell = fromX == toX && fromY == toY;
+  const int flying = fromX > 0 ? board[fromX][fromY].kind : (kind != 0 ? kind : hand[selectedSlot][current].kind);
+  if (flying != TileYinyang && !ownCell && !board[toX][toY].Free()) return;
   int startX = HandSlotPixelX(selectedSlot);
   int startY = kHandY;
   if (fromX > 0) {
-    if (!IsCell(fromX, fromY)) return;
     startX = board[fromX][fromY].x;
     startY = board[fromX][fromY].y;
     if (!PickUpForMove(fromX, fromY, selectedSlot, 1)) return;

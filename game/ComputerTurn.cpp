@@ -56,8 +56,9 @@ void TGame::CpuTurn(int think) {
 }
 
 // Yin answers the learner on the step's cell with the tile of hand slot 1.
-// A step without an answer (from a damaged save, say) or nothing to fly ends
-// the turn instead of asking again in every frame.
+// A step without an answer (from a damaged save, say), an answer whose cell
+// is taken, or nothing to fly: yin passes instead of asking again in every
+// frame, and the lesson goes on with its next step.
 void TGame::PlayLessonReply() {
   const TTutorial& step = CurrentStep();
   if (!hand[1][current].Empty()) {

@@ -108,14 +108,22 @@ class TGame {
   void Draw();
   void TutorialUpdate();
   void ShowTutorialStep(int advance);
+  // The lesson's next step, as "Next" and the start of the learner's turn show it.
+  void AdvanceLesson();
   int PlaceTile(int x, int y, int slot);
   // Writes the tile into the cell at full opacity, replacing one that was fading.
   void SettleTile(int x, int y, int owner, int kind, int points);
   int ApplyYinYang(int x, int y, int withEffects);
   int PickUpForMove(int x, int y, int slot, int withEffects);
+  // Would (toX, toY) be a placement slot once the tile on (fromX, fromY) is
+  // lifted? Asked without lifting it: board and slots stay as they are.
+  bool LiftedTileMayGo(int fromX, int fromY, int toX, int toY);
   int CancelMove(int slot);
   void DropSelectedTile();
   void HumanInput();
+  // A click of the human holding a tile on the cell (x, y): a Yin Yang turns
+  // its tile over, a Move lifts it, any other tile goes onto a slot there.
+  void PlayHeldTile(int x, int y);
   void RemoteTurn();
   void CpuTurn(int think);
   // The computer's search and its level's filters; the move it picks (its

@@ -159,16 +159,7 @@ void ClickCell(TGame& g, int x, int y) {
   const TTile& cell = g.board[x][y];
   if (!LeftPressed() || g.selectedSlot == 0 || gSystem->inputBlocked || g.turnDone) return;
   if (!gMouse->IsOverImage(*gGfx->tiles, cell.x, cell.y, kCellShapeFrame)) return;
-  const int kind = g.hand[g.selectedSlot][g.current].kind;
-  if (kind == TileYinyang) {
-    g.turnDone = g.ApplyYinYang(x, y, 1);
-  } else if (kind == TileMove) {
-    // The lifted tile is held now; the move is made where it is placed.
-    g.PickUpForMove(x, y, g.selectedSlot, 1);
-  } else {
-    g.turnDone = g.PlaceTile(x, y, g.selectedSlot);
-  }
-  if (g.turnDone == 1) CompleteMove(g, x, y);
+  g.PlayHeldTile(x, y);
 }
 
 struct BoardView {
@@ -250,6 +241,19 @@ void DrawHandOrPrompt(TGame& g, int lessonSlot) {
 }
 
 }  // namespace
+
+void TGame::PlayHeldTile(int x, int y) {
+  const int kind = hand[selectedSlot][current].kind;
+  if (kind == TileYinyang) {
+    turnDone = ApplyYinYang(x, y, 1);
+  } else if (kind == TileMove) {
+    // The lifted tile is held now; the move is made where it is placed.
+    PickUpForMove(x, y, selectedSlot, 1);
+  } else {
+    turnDone = PlaceTile(x, y, selectedSlot);
+  }
+  if (turnDone == 1) CompleteMove(*this, x, y);
+}
 
 void TGame::Draw() {
   PulseArrow();

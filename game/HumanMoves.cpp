@@ -58,6 +58,22 @@ int TGame::PickUpForMove(int x, int y, int slot, int withEffects) {
   return 1;
 }
 
+bool TGame::LiftedTileMayGo(int fromX, int fromY, int toX, int toY) {
+  if (!IsCell(fromX, fromY) || !IsCell(toX, toY)) return false;
+  const TTile source = board[fromX][fromY];
+  const int keptX = moveFromX, keptY = moveFromY;
+  SetBoardCell(fromX, fromY, 0, 0, 0, 0);
+  moveFromX = fromX;
+  moveFromY = fromY;
+  UpdatePlacementSlots();
+  const bool slot = board[toX][toY].isSlot != 0;
+  board[fromX][fromY] = source;
+  moveFromX = keptX;
+  moveFromY = keptY;
+  UpdatePlacementSlots();
+  return slot;
+}
+
 int TGame::CancelMove(int slot) {
   if (moveFromX == 0 || slot < 1 || slot > kHandSlots) return 0;
   const TTile lifted = hand[slot][current];

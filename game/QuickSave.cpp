@@ -227,7 +227,13 @@ void TGame::SaveQuick() {
   CancelMove(selectedSlot);
   const bool made = TurnMade(*this);
   int toMove = current;
-  if (made) toMove = style == StyleSolitaire ? SideYang : NextPlayer(current);
+  int lessonStep = tutorialStep;
+  if (made) {
+    toMove = style == StyleSolitaire ? SideYang : NextPlayer(current);
+    // The file says what the game does next: the learner's turn that comes
+    // begins with the lesson's next step, so that is the step shown again.
+    if (style == StyleTutorial && playerTypes[toMove] == PlayerHuman) ++lessonStep;
+  }
   // Yang's running turn was counted when it began; loading counts it again.
   const int roundsBefore = (!made && current == SideYang) ? round - 1 : round;
   // Until the board has faded in, the timer counts the intro, not the game;
@@ -237,7 +243,7 @@ void TGame::SaveQuick() {
   ByteWriter out;
   out.WriteBytes("GAME");
   for (int value : {playerTypes[SideYang], playerTypes[SideYin], style, deckSize, toMove, lastMoveX,
-                    lastMoveY, roundsBefore, tutorialDeckIndex, tutorialStep, yinTilesLeft}) {
+                    lastMoveY, roundsBefore, tutorialDeckIndex, lessonStep, yinTilesLeft}) {
     WriteValue(out, value);
   }
   WriteInt32(out, clock);

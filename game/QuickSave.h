@@ -14,6 +14,8 @@
 //
 // The round byte counts the rounds before the side to move's turn began: the
 // loader deals that turn and counts yang's turn again, as every yang turn does.
+// Likewise the lesson step is the one that turn shows: once yin has answered,
+// the step after the one it answered.
 #pragma once
 #include <cstddef>
 

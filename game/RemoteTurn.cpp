@@ -14,15 +14,14 @@ bool IsDeckKind(int kind) {
          (kind >= TileWood && kind <= TileWater);
 }
 
-bool FreeCell(const TTile& cell) { return cell.owner == 0 || cell.alpha < 1.0f; }
-
 bool AllowedHere(TGame& g, const TTurnData& move) {
   if (!IsPlausibleRemoteMove(move)) return false;
   const TTile& target = g.board[move.x][move.y];
   if (move.fromX > 0) {
-    // Back onto its own cell is a move too, where the style leaves nowhere else.
-    const bool sameCell = move.fromX == move.x && move.fromY == move.y;
-    return g.board[move.fromX][move.fromY].owner == g.current && (sameCell || FreeCell(target));
+    // The lifted tile goes only where the mover's own board offered it a
+    // slot: back onto its own cell only where the style leaves nowhere else.
+    return g.board[move.fromX][move.fromY].owner == g.current &&
+           g.LiftedTileMayGo(move.fromX, move.fromY, move.x, move.y);
   }
   if (move.kind == TileYinyang) return target.owner != 0;
   if (move.kind == TileMove) return false;

@@ -14,6 +14,8 @@ class TTile {
   int Frame() const;
 
   bool Empty() const { return owner == 0; }
+  // A board cell a tile may be laid on: empty, or its tile on the way out.
+  bool Free() const { return owner == 0 || alpha < 1.0f; }
   bool IsElement() const { return kind >= 5; }
   bool IsSpecial() const { return kind >= 2 && kind <= 4; }
 

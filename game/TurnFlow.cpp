@@ -121,9 +121,7 @@ void TGame::NextTurn() {
     return;
   }
   if (LearnerToMove()) {
-    // The lesson's next step decides what the learner can do.
-    ShowTutorialStep(1);
-    if (!gameOver) PassIfStuck();
+    AdvanceLesson();
     return;
   }
   // The peer alone knows its side's real hand (this copy holds only its own
@@ -164,8 +162,7 @@ void TGame::UpdatePlacementSlots() {
       cell.isSlot = 0;
       if (cell.x == 0) continue;
       if (x == moveFromX && y == moveFromY) continue;
-      // A tile still fading out leaves its cell free.
-      if (cell.owner != 0 && !(cell.alpha < 1.0f)) continue;
+      if (!cell.Free()) continue;
       if (!StyleAllowsCell(x, y)) continue;
       cell.isSlot = 1;
       ++count;

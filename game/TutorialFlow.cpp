@@ -62,6 +62,14 @@ void TGame::ShowTutorialStep(int advance) {
   if (gSystem->screen == ScreenGame) UpdatePlacementSlots();
 }
 
+// What the learner can do is the new step's to say: a placement step whose
+// cell is taken, or whose tile is not in hand, passes the turn rather than
+// leave the learner nothing to click but the way out.
+void TGame::AdvanceLesson() {
+  ShowTutorialStep(1);
+  if (!gameOver) PassIfStuck();
+}
+
 void TGame::TutorialUpdate() {
   if (infoBox) infoBox->Draw();
   const TTutorial& step = CurrentStep();
@@ -83,6 +91,6 @@ void TGame::TutorialUpdate() {
     }
   } else if (gGameText->Button(u"Next", bx + kNextDx, by + kButtonDy, 0, 1)) {
     infoBox->HoldDragUntilRelease();
-    ShowTutorialStep(1);
+    AdvanceLesson();
   }
 }

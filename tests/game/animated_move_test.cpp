@@ -2,6 +2,8 @@
 // its curve, how many frames it takes, and what its landing does.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "game/Game.h"
 #include "game/YinYang.h"
 #include "shell/Constants.h"
@@ -15,6 +17,10 @@ class AnimatedMoveTest : public GameShellTest {
   void SetUp() override {
     GameShellTest::SetUp();
     TYinYang::ClearAll();
+    LayOut();
+  }
+  void LayOut() {
+    game = TGame();
     game.style = StyleTiger;
     game.current = SideYin;
     game.turnDone = 0;
@@ -121,6 +127,37 @@ TEST_F(AnimatedMoveTest, ALiftOfAForeignTileIsNoMove) {
   EXPECT_EQ(game.animating, 0);
   EXPECT_EQ(game.board[4][3].owner, SideYang);
   EXPECT_EQ(game.hand[3][SideYin].kind, TileMove);
+}
+
+// Only a Yin Yang lands on a tile; anything else would replace the tile that
+// stands there. A tile on its way out leaves its cell free, and a lifted tile
+// may go back onto the cell it leaves.
+TEST_F(AnimatedMoveTest, NothingButAYinYangFliesOntoATile) {
+  const struct {
+    const char* what;
+    int slot, toX, toY, fromX, fromY, kind;
+    bool fadingTarget, flies;
+  } cases[] = {
+      {"a hand tile", 1, 4, 3, 0, 0, 0, false, false},
+      {"the peer's tile", 1, 4, 3, 0, 0, TileEarth, false, false},
+      {"a lifted tile", 3, 4, 3, 4, 4, 0, false, false},
+      {"a hand tile onto a fading tile", 1, 4, 3, 0, 0, 0, true, true},
+      {"a lifted tile back onto its cell", 3, 4, 4, 4, 4, 0, false, true},
+      {"a Yin Yang", 2, 4, 3, 0, 0, 0, false, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    LayOut();
+    if (c.fadingTarget) game.board[c.toX][c.toY].alpha = 0.5f;
+    const std::string before = boardpicture::Render(game);
+    const TTile held = game.hand[c.slot][SideYin];
+    game.selectedSlot = c.slot;
+    game.StartMove(c.toX, c.toY, c.fromX, c.fromY, c.kind, c.kind != 0 ? 1 : 0);
+    EXPECT_EQ(game.animating, c.flies ? 1 : 0);
+    if (c.flies) continue;
+    EXPECT_EQ(boardpicture::Render(game), before);
+    EXPECT_EQ(game.hand[c.slot][SideYin].kind, held.kind);
+  }
 }
 
 }  // namespace

@@ -3,11 +3,18 @@
 // from the first run's PLAY TUTORIAL to "Finish".
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/Game.h"
+#include "game/QuickSave.h"
+#include "game/Spark.h"
+#include "game/TileFade.h"
+#include "game/YinYang.h"
 #include "platform/Headless.h"
 #include "shell/Constants.h"
 #include "shell/Gfx.h"
@@ -126,29 +133,227 @@ TEST_F(TutorialTest, AContinuedLessonShowsItsSavedStepAgain) {
   EXPECT_EQ(back->tutorialDeckIndex, 4) << "the deal goes on where it stopped";
 }
 
-// A lesson turn that cannot be played passes instead of waiting for ever: the
-// learner's placement step whose target is taken, and yin to answer at a step
-// that has no answer.
+// A lesson turn that cannot be played passes instead of waiting for ever:
+// the learner's placement step whose cell is taken or whose tile is not in
+// hand, reached at the start of a turn or by "Next"; yin to answer a step that
+// has no answer, or whose answer's cell is taken. Nothing flies onto a tile.
 TEST_F(TutorialTest, ATurnTheLessonCannotPlayPasses) {
-  auto game = TGame::Create(StyleTutorial, DeckLarge, PlayerHuman, PlayerNovice, 0);
-  ASSERT_EQ(game->tutorialSteps[2].handSlot, 1);
-  // Step 2's target (6, 3) already holds a tile when the learner's turn begins.
-  game->SetBoardCell(6, 3, SideYin, TileFire, 1, 0);
-  game->current = SideYin;
-  game->NextTurn();
-  EXPECT_EQ(game->tutorialStep, 2);
-  EXPECT_EQ(game->turnDone, 1) << "the learner's turn passes";
-  EXPECT_FALSE(game->hand[1][SideYang].Empty()) << "nothing is set aside in the lesson";
+  const auto lesson = [](int side, int step) {
+    auto game = TGame::Create(StyleTutorial, DeckLarge, PlayerHuman, PlayerNovice, 0);
+    game->current = side;
+    game->tutorialStep = step;
+    game->turnDone = 0;
+    return game;
+  };
+  const auto yinAnswers = [](TGame& g) {
+    g.cpuArmed = 0;
+    g.CpuTurn(1);
+    g.CpuTurn(1);
+  };
+  {
+    SCOPED_TRACE("the learner's turn begins at step 2, whose cell (6, 3) is taken");
+    auto game = lesson(SideYin, 1);
+    game->SetBoardCell(6, 3, SideYin, TileFire, 1, 0);
+    game->NextTurn();
+    EXPECT_EQ(game->tutorialStep, 2);
+    EXPECT_EQ(game->turnDone, 1) << "the learner's turn passes";
+    EXPECT_FALSE(game->hand[1][SideYang].Empty()) << "nothing is set aside in the lesson";
+  }
+  {
+    SCOPED_TRACE("Next onto step 6, whose cell (5, 4) is taken");
+    auto game = lesson(SideYang, 5);
+    game->SetBoardCell(5, 4, SideYin, TileFire, 1, 0);
+    game->AdvanceLesson();
+    EXPECT_EQ(game->tutorialStep, 6);
+    EXPECT_EQ(game->turnDone, 1);
+  }
+  {
+    SCOPED_TRACE("Next onto step 9, whose tile is not in hand");
+    auto game = lesson(SideYang, 8);
+    game->SetHandSlot(3, SideYang, 0, 0, 0);
+    game->AdvanceLesson();
+    EXPECT_EQ(game->tutorialStep, 9);
+    EXPECT_EQ(game->turnDone, 1);
+  }
+  {
+    SCOPED_TRACE("Next onto step 2, which can be played");
+    auto game = lesson(SideYang, 1);
+    game->AdvanceLesson();
+    EXPECT_EQ(game->tutorialStep, 2);
+    EXPECT_EQ(game->turnDone, 0);
+  }
+  {
+    SCOPED_TRACE("yin to answer step 1, a text step");
+    auto game = lesson(SideYin, 1);
+    yinAnswers(*game);
+    EXPECT_EQ(game->animating, 0);
+    EXPECT_EQ(game->turnDone, 1) << "yin's turn passes";
+  }
+  {
+    SCOPED_TRACE("yin to answer step 2, whose answer's cell (6, 4) is taken");
+    auto game = lesson(SideYin, 2);
+    game->SetHandSlot(1, SideYin, SideYin, TileWater, 1);
+    game->SetBoardCell(6, 4, SideYang, TileWood, 2, 0);
+    yinAnswers(*game);
+    EXPECT_EQ(game->animating, 0) << "nothing flies onto the tile";
+    EXPECT_EQ(game->turnDone, 1) << "yin's turn passes";
+    EXPECT_EQ(game->board[6][4].owner, SideYang);
+    EXPECT_EQ(game->board[6][4].kind, TileWood);
+    EXPECT_EQ(game->hand[1][SideYin].kind, TileWater) << "the answer stays in hand";
+    EXPECT_EQ(game->selectedSlot, 0);
+  }
+}
 
-  // Yin to move at step 1, a text step: there is no cell to answer on.
-  game->turnDone = 0;
-  game->current = SideYin;
-  game->tutorialStep = 1;
-  game->cpuArmed = 0;
-  game->CpuTurn(1);
-  game->CpuTurn(1);
-  EXPECT_EQ(game->animating, 0);
-  EXPECT_EQ(game->turnDone, 1) << "yin's turn passes";
+// A lesson saved at any moment goes on as the lesson it was saved from.
+
+// One frame of the game as the frame loop runs it, without a display: the
+// fades of removed tiles (which the drawn board advances), the game's update,
+// then the effects, which tell the next frame whether they still run.
+void GameFrame(TGame& g) {
+  for (auto& column : g.board) {
+    for (TTile& cell : column) {
+      if (cell.owner != 0) AdvanceFade(cell, gTimer->frameFactor);
+    }
+  }
+  g.Update();
+  gSystem->effectsAnimating = 0;
+  TSpark::UpdateAndDrawAll();
+  TYinYang::UpdateAndDrawAll();
+}
+
+// The learner, one action a frame while the lesson waits: "Next" on a text or
+// arrow step; on a placement step the highlighted tile, then its cell.
+void LearnerActs(TGame& g) {
+  if (g.gameOver || g.current != SideYang || g.turnDone || g.animating || gSystem->effectsAnimating ||
+      gSystem->inputBlocked) {
+    return;
+  }
+  const TTutorial& step = g.tutorialSteps[g.tutorialStep];
+  if (step.handSlot <= 0) {
+    g.AdvanceLesson();
+  } else if (g.selectedSlot == 0) {
+    g.selectedSlot = step.handSlot;
+  } else {
+    g.PlayHeldTile(step.targetX, step.targetY);
+  }
+}
+
+// What a turn leaves behind, as the quick save keeps it: a tile on its way
+// out is already gone.
+std::string TurnRecord(const TGame& g) {
+  TGame settled;
+  settled.board = g.board;
+  for (auto& column : settled.board) {
+    for (TTile& cell : column) {
+      if (cell.alpha < 1.0f) cell.owner = 0;
+    }
+  }
+  std::string record = "side " + std::to_string(g.current) + " step " + std::to_string(g.tutorialStep) +
+                       " deal " + std::to_string(g.tutorialDeckIndex) + (g.gameOver ? " over" : "") + "\n" +
+                       boardpicture::Render(settled) + "\nhands";
+  for (int side = SideYang; side <= SideYin; ++side) {
+    for (int slot = 1; slot <= kHandSlots; ++slot) {
+      const TTile& t = g.hand[slot][side];
+      record += " " + std::to_string(t.kind) + "/" + std::to_string(t.points);
+    }
+  }
+  record += "\nscores";
+  for (int kind = TileWood; kind <= TileWater; ++kind) {
+    for (int side = SideYang; side <= SideYin; ++side) {
+      record += " " + std::to_string(g.scores[kind][kSeng][side]) + "/" + std::to_string(g.scores[kind][kKo][side]);
+    }
+  }
+  return record;
+}
+
+class LessonRun : public GameShellTest {
+ protected:
+  void SetUp() override {
+    GameShellTest::SetUp();
+    folder_ = std::make_unique<harness::GameFolder>(harness::GameFolder::Start::Empty, false);
+  }
+  void TearDown() override {
+    gGame.reset();
+    TSpark::ClearAll();
+    TYinYang::ClearAll();
+    folder_.reset();
+    GameShellTest::TearDown();
+  }
+
+  // The game on its board, input open, as once the intro is over.
+  static void OnTheBoard(std::unique_ptr<TGame> game) {
+    TSpark::ClearAll();
+    TYinYang::ClearAll();
+    gGame = std::move(game);
+    gGame->introDelay = 0;
+    gSystem->screen = ScreenGame;
+    gSystem->fadeSpeed = 0.0f;
+    gSystem->fadeLevel = 0.0f;
+    gSystem->inputBlocked = 0;
+    gSystem->effectsAnimating = 0;
+  }
+
+  // Plays the lesson in gGame to its end, recording each turn or step as it
+  // begins and the end itself; `eachFrame` runs after every frame.
+  static void PlayToTheEnd(std::vector<std::string>& records, const std::function<void()>& eachFrame = {}) {
+    std::pair<int, int> shown{gGame->current, gGame->tutorialStep};
+    for (int frame = 0; frame < kFrameLimit && !gGame->gameOver; ++frame) {
+      LearnerActs(*gGame);
+      GameFrame(*gGame);
+      const std::pair<int, int> now{gGame->current, gGame->tutorialStep};
+      if (now != shown || gGame->gameOver) records.push_back(TurnRecord(*gGame));
+      shown = now;
+      if (eachFrame) eachFrame();
+    }
+    EXPECT_EQ(gGame->gameOver, 1) << "the lesson did not end within " << kFrameLimit << " frames";
+  }
+
+  static constexpr int kFrameLimit = 20000;
+  std::unique_ptr<harness::GameFolder> folder_;
+};
+
+// The lesson is quick-saved at every frame, as leaving it then would save it;
+// each file that says something new is continued and played to the end. Every
+// continued lesson takes the turns the original took from there, board for
+// board, and ends as it does.
+TEST_F(LessonRun, SavedAtAnyFrameItGoesOnAsItWasPlayed) {
+  OnTheBoard(TGame::Create(StyleTutorial, DeckLarge, PlayerHuman, PlayerNovice, 0));
+  struct Save {
+    std::string bytes;
+    size_t recordsBefore;
+  };
+  std::map<std::string, Save> saves;  // by content, the clock left out
+  std::vector<std::string> original;
+  const auto saveNow = [&] {
+    gGame->SaveQuick();
+    std::string bytes = folder_->Read(quicksave::kFileName);
+    std::string content = bytes;
+    content.replace(quicksave::kClockOffset, 4, 4, '\0');
+    saves.emplace(content, Save{bytes, original.size()});
+  };
+  PlayToTheEnd(original, [&] {
+    if (!gGame->gameOver) saveNow();
+  });
+  ASSERT_FALSE(HasFailure());
+  ASSERT_GE(saves.size(), original.size()) << "every turn and step saves something new";
+
+  for (const auto& [content, save] : saves) {
+    folder_->Write(quicksave::kFileName, save.bytes);
+    auto continued = TGame::Create(StyleContinue, 0, 0, 0, 0);
+    ASSERT_TRUE(continued);
+    OnTheBoard(std::move(continued));
+    std::vector<std::string> records;
+    PlayToTheEnd(records);
+    ASSERT_FALSE(HasFailure()) << "continued from after record " << save.recordsBefore;
+    const std::string from = "continued from after record " + std::to_string(save.recordsBefore);
+    ASSERT_LE(records.size(), original.size()) << from;
+    const std::vector<std::string> expected(original.end() - static_cast<long>(records.size()), original.end());
+    ASSERT_EQ(records, expected) << from;
+    // Saved within a turn, the turn is played again; saved once it was made,
+    // the file goes on with the turn that follows.
+    const size_t left = original.size() - save.recordsBefore;
+    ASSERT_TRUE(records.size() == left || records.size() + 1 == left) << from << ": " << records.size() << " records";
+  }
 }
 
 // The whole lesson by clicks, headless.
@@ -339,6 +544,48 @@ TEST(TutorialScenario, TheWholeLessonFromTheWelcomeToFinish) {
         EXPECT_EQ(gSystem->yangPlayerType, PlayerHuman);
       });
   EXPECT_TRUE(steps.Run(20000));
+}
+
+// The close request asked while yin's answer flies waits for input to open,
+// which is the frame of the landing: the program quits with the lesson saved
+// in that frame, and after a restart CONTINUE GAME goes on at the next step
+// with yin's answer where it landed.
+TEST(TutorialScenario, ALessonClosedWhileYinsAnswerFliesGoesOnAtTheNextStep) {
+  harness::GameFolder folder;
+  playkit::WriteOptions(folder);
+  TTile landed;
+  Script first;
+  playkit::StartGame(first, {StyleTutorial, DeckLarge, PlayerHuman, PlayerNovice})
+      .When([] { return LessonWaitsAt(1); }, ClickPanelButton)
+      .When([] { return LessonWaitsAt(2); }, [] { playkit::ClickHandSlot(1); })
+      .Then([] { playkit::ClickCell(6, 3); })
+      .When([] { return gGame->current == SideYin && gGame->animating == 1; },
+            [] { script::RequestClose(); })
+      .When([] { return frontkit::Heading(ScreenQuit); },
+            [&landed] {
+              EXPECT_EQ(gGame->turnDone, 1) << "the close waited for the landing";
+              landed = gGame->board[6][4];
+            });
+  ASSERT_TRUE(first.Run());
+  ASSERT_EQ(landed.owner, SideYin);
+  ASSERT_EQ(landed.kind, TileEarth) << "yin's first scripted tile";
+
+  Script second;
+  second.OnScreen(ScreenMainMenu, [] { script::Click(1, 670, 343); })  // CONTINUE GAME
+      .When(playkit::BoardReady,
+            [] {
+              EXPECT_EQ(gGame->current, SideYang);
+              EXPECT_EQ(gGame->tutorialStep, 3) << "the step that follows yin's answer";
+            })
+      .When([] { return LessonWaitsAt(3); }, [] {
+        EXPECT_EQ(gGame->board[6][3].owner, SideYang);
+        EXPECT_EQ(gGame->board[6][3].kind, TileWood);
+        EXPECT_EQ(gGame->board[6][4].owner, SideYin);
+        EXPECT_EQ(gGame->board[6][4].kind, TileEarth) << "nothing flew onto yin's answer";
+        EXPECT_EQ(gGame->tutorialDeckIndex, 8) << "the deal goes on where it stopped";
+        Shot("tutorial_continued_after_close");
+      });
+  EXPECT_TRUE(second.Run());
 }
 
 }  // namespace

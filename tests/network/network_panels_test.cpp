@@ -1,6 +1,7 @@
 // Leaving a network game and losing its link, on the real game screen: the
 // leave confirmation that every way out asks through, the lost-link panel
-// that ends the game, and the result screen's way back to the lobby.
+// that ends the game, and the result screen's way back to the lobby. While
+// either panel is open a close request does nothing, then or later.
 #include <gtest/gtest.h>
 
 #include "game/Board.h"
@@ -45,6 +46,7 @@ class NetworkPanelsTest : public ::testing::Test {
 
 TEST_F(NetworkPanelsTest, EveryWayOutAsksFirstAndOnlyYesLeaves) {
   const TDialogue* first = nullptr;
+  bool quitting = false;
   StartWithTileInHand()
       .Then([] {
         ASSERT_EQ(gGame->selectedSlot, 1);
@@ -83,17 +85,28 @@ TEST_F(NetworkPanelsTest, EveryWayOutAsksFirstAndOnlyYesLeaves) {
         EXPECT_EQ(gSystem->networkGame, 0);
         EXPECT_NE(gGame, nullptr) << "the game left for the menu stays";
         EXPECT_FALSE(folder.Exists("quicksave.dat")) << "a network game is never saved";
-      });
+        script::RequestClose();
+      })
+      .EveryFrame([&quitting] { quitting |= gSystem->targetScreen == ScreenQuit; });
   EXPECT_TRUE(steps.Run(3000));
+  EXPECT_TRUE(quitting) << "the held game's panel asks nothing on the menu";
 }
 
 TEST_F(NetworkPanelsTest, ALostLinkEndsTheGameThroughItsPanelAndPlayAgainLeadsToTheLobby) {
   const TDialogue* panel = nullptr;
+  bool quitting = false;
   StartWithTileInHand()
       .Then([] {
         ASSERT_EQ(gGame->selectedSlot, 1);
         gGame->scores[TileFire][kSeng][SideYang] = 9;  // yang, played here, is winning
         gGame->ComputeBonuses();
+        // A close asked while input is blocked (the peer's tile flying, say)
+        // waits for input to open; the panel that opens first drops it.
+        gSystem->inputBlocked = 1;
+        script::RequestClose();
+      })
+      .Then([] {
+        EXPECT_NE(gSystem->targetScreen, ScreenQuit) << "the close waits for input";
         gMultiplayer->connected = 0;
       })
       .When([] { return gGame->disconnectDialog != nullptr; },
@@ -103,13 +116,16 @@ TEST_F(NetworkPanelsTest, ALostLinkEndsTheGameThroughItsPanelAndPlayAgainLeadsTo
               EXPECT_EQ(ChatOf(*gGame)->IsInputActive(), 0);
               Shot("lost_link");
               script::KeyPress(platform::vk::Escape);
+              script::RequestClose();
             })
       .Then([&] {
         EXPECT_EQ(gGame->disconnectDialog.get(), panel) << "opened once only";
-        EXPECT_EQ(gGame->leaveDialog, nullptr) << "Esc is ignored while the panel is open";
+        EXPECT_EQ(gGame->leaveDialog, nullptr) << "Esc and the close request are ignored while the panel is open";
         EXPECT_TRUE(Settled(ScreenGame));
         ClickPanelButton(*gGame->disconnectDialog, kOkDx);
       })
+      .When([] { return gGame->disconnectDialog == nullptr; },
+            [] { EXPECT_TRUE(Heading(ScreenGameOver)) << "the close asked meanwhile was not kept"; })
       .OnScreen(ScreenGameOver,
                 [] {
                   EXPECT_EQ(gGame->disconnectDialog, nullptr);
@@ -124,11 +140,15 @@ TEST_F(NetworkPanelsTest, ALostLinkEndsTheGameThroughItsPanelAndPlayAgainLeadsTo
               EXPECT_EQ(OwnSlot(NetSlotPlayAgainCount), 1);
               EXPECT_EQ(OwnSlot(NetSlotBackToLobby), 1);
             })
-      .OnScreen(ScreenNetworkLobby, [] {
-        EXPECT_EQ(gGame, nullptr) << "the lobby drops the finished game";
-        EXPECT_EQ(gMultiplayer->Mode(), NetModeIdle);
-      });
+      .OnScreen(ScreenNetworkLobby,
+                [] {
+                  EXPECT_EQ(gGame, nullptr) << "the lobby drops the finished game";
+                  EXPECT_EQ(gMultiplayer->Mode(), NetModeIdle);
+                  script::RequestClose();
+                })
+      .EveryFrame([&quitting] { quitting |= gSystem->targetScreen == ScreenQuit; });
   EXPECT_TRUE(steps.Run(3000));
+  EXPECT_TRUE(quitting) << "away from the panels a close ends the program";
 }
 
 }  // namespace

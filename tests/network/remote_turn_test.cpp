@@ -25,6 +25,13 @@ constexpr const char* kBoard = R"(
   ... ... ... Wy1 ... ... ... ...
     ... ... ... An2 ... ... ...)";
 
+// Yin's own Earth far from the others, for a Dragon Move of it.
+constexpr const char* kStrayEarth = R"(
+  ... En1 ... ... ... ... ... ...
+    ... ... ... ... ... ... ...
+  ... ... ... Wy1 ... ... ... ...
+    ... ... ... An2 ... ... ...)";
+
 class RemoteTurnTest : public GameShellTest {
  protected:
   void SetUp() override {
@@ -142,6 +149,8 @@ TEST_F(RemoteTurnTest, AMoveThisBoardCannotPlayEndsTheLink) {
   const struct {
     const char* what;
     TTurnData move;
+    int style = StyleTiger;
+    const char* board = kBoard;
   } cases[] = {
       {"onto a tile in play", {0, 1, 4, 3, 0, 0, TileFire, 1}},
       {"a Yin Yang onto an empty cell", {0, 2, 6, 1, 0, 0, TileYinyang, 0}},
@@ -149,6 +158,8 @@ TEST_F(RemoteTurnTest, AMoveThisBoardCannotPlayEndsTheLink) {
       {"moving the opponent's tile", {0, 3, 6, 1, 4, 3, TileWood, 1}},
       {"moving from an empty cell", {0, 3, 6, 1, 2, 1, TileWood, 1}},
       {"moving onto a tile in play", {0, 3, 4, 3, 4, 4, TileWater, 2}},
+      {"moving back onto its own cell while others are free", {0, 3, 4, 4, 4, 4, TileWater, 2}},
+      {"moving far from every tile in Dragon", {0, 3, 7, 6, 2, 1, TileEarth, 1}, StyleDragon, kStrayEarth},
       {"off the board", {0, 1, 8, 4, 0, 0, TileFire, 1}},
       {"hand slot 4", {0, 4, 6, 3, 0, 0, TileFire, 1}},
       {"hand slot -1", {0, -1, 6, 3, 0, 0, TileFire, 1}},
@@ -162,8 +173,10 @@ TEST_F(RemoteTurnTest, AMoveThisBoardCannotPlayEndsTheLink) {
       {"three points", {0, 1, 6, 3, 0, 0, TileFire, 3}},
       {"negative points", {0, 1, 6, 3, 0, 0, TileFire, -1}},
   };
-  const std::string before = boardpicture::Render(*gGame);
   for (const auto& c : cases) {
+    gGame->style = c.style;
+    boardpicture::Apply(*gGame, c.board);
+    const std::string before = boardpicture::Render(*gGame);
     gMultiplayer = std::make_unique<TMultiplayer>();
     gMultiplayer->connected = 1;
     Receive(c.move);
@@ -198,6 +211,21 @@ TEST_F(RemoteTurnTest, AMoveSentOutOfTurnWhoseCellWasTakenEndsTheLink) {
   EXPECT_EQ(gGame->current, SideYin);
   EXPECT_EQ(gMultiplayer->IsConnected(), 0);
   EXPECT_EQ(gGame->board[6][3].kind, TileEarth) << "this board's tile stays";
+}
+
+// A lifted tile goes onto a placement slot of the mover's own board: in
+// Dragon, a cell beside a tile.
+TEST_F(RemoteTurnTest, ADragonMoveOntoASlotIsPlayed) {
+  gGame->style = StyleDragon;
+  boardpicture::Apply(*gGame, kStrayEarth);
+  gMultiplayer = std::make_unique<TMultiplayer>();
+  gMultiplayer->connected = 1;
+  Receive({0, 3, 5, 3, 2, 1, TileEarth, 1});
+  ASSERT_TRUE(PlayUntilYangsTurn());
+  EXPECT_EQ(gMultiplayer->IsConnected(), 1);
+  EXPECT_EQ(gGame->board[2][1].owner, 0);
+  EXPECT_EQ(gGame->board[5][3].kind, TileEarth);
+  EXPECT_EQ(gGame->board[5][3].owner, SideYin);
 }
 
 // In Snake a side whose only tile is lifted may put it back where it was:
