@@ -232,9 +232,9 @@ bool WriteFileAtomic(std::string_view gamePath, std::span<const uint8_t> bytes) 
   return true;
 }
 
-// The names are those the writer would give the temporaries now, the target
-// matched in its folder as every write matches it. Only regular files go: the
-// writer never makes a link or a folder.
+// Each file is matched in its folder as a write matches it, so the names
+// looked for are those the writer gives its temporaries. Only regular files
+// go: the writer never makes a link or a folder.
 void RemoveStaleTemporaries(std::span<const std::string> ownFiles) {
   for (const std::string& file : ownFiles) {
     const FolderAndName target = SplitNative(NativePath(file));
