@@ -1,5 +1,8 @@
 #include "app/ProgramMain.h"
 
+#include <string>
+#include <vector>
+
 #include "app/ScreenSteps.h"
 #include "game/Game.h"
 #include "game/Spark.h"
@@ -55,6 +58,15 @@ void CreateGlobals() {
   gToolTip->SetDelay(gSystem->toolTipDelay);
 }
 
+// A run killed while writing leaves its half-written files beside the real
+// ones. Only once the start has found the installation here is this folder
+// known to be the game's, and even then only the game's own names go.
+void RemoveHalfWrittenFiles() {
+  std::vector<std::string> own = ConvertedSoundFiles();
+  own.insert(own.end(), {kOptionsFile, kRecordsFile, kQuickSaveFile});
+  platform::RemoveStaleTemporaries(own);
+}
+
 }  // namespace
 
 void RegisterBuiltInFiles() {
@@ -67,14 +79,13 @@ int ProgramMain() {
   DropGlobals();
   ResetFrameLoop();
   RegisterBuiltInFiles();
-  // A run killed while writing leaves its half-written files beside the real ones.
-  for (const char* folder : {"", "sfx"}) platform::RemoveStaleTemporaries(folder);
   platform::StartGraphics();
   platform::SetDriver(platform::Driver::Renderer2D);
   platform::StartAudio();
   platform::SetWindowTitle(kProgramTitle);
   platform::SeedRandom(platform::StartSeed());
   CreateGlobals();
+  RemoveHalfWrittenFiles();
 
   while (!gSystem->quit) RunFrame();
 

@@ -259,16 +259,16 @@ void TGame::SaveQuick() {
   WriteSide(out, *this, SideYin);
   // Written beside the old save and renamed over it: a crash mid-write never
   // leaves half a game that would then not load.
-  platform::WriteFileAtomic(quicksave::kFileName, out.Data());
+  platform::WriteFileAtomic(kQuickSaveFile, out.Data());
 }
 
 void TGame::LoadQuick() {
-  const auto bytes = platform::ReadFileBytes(quicksave::kFileName);
+  const auto bytes = platform::ReadFileBytes(kQuickSaveFile);
   if (!bytes) return;
   const std::optional<SavedGame> saved = ParseQuickSave(*bytes, *this);
   if (!saved) {
     // It can never be continued; without it the menu stops offering it.
-    platform::DeleteFile(quicksave::kFileName);
+    platform::DeleteFile(kQuickSaveFile);
     return;
   }
   playerTypes[SideYang] = saved->playerTypes[SideYang];

@@ -21,8 +21,6 @@
 
 namespace quicksave {
 
-inline constexpr const char* kFileName = "quicksave.dat";
-
 inline constexpr size_t kClockOffset = 15;
 inline constexpr size_t kBoardOffset = 23;
 inline constexpr size_t kTileBytes = 3;

@@ -14,7 +14,6 @@
 namespace {
 
 constexpr float kBoardFadeIn = 0.025f;
-constexpr const char* kQuickSaveFile = "quicksave.dat";
 
 }  // namespace
 

@@ -83,14 +83,29 @@ bool WriteAll(int fd, std::span<const uint8_t> bytes) {
 // characters mkstemp picks. Made and recognised here only.
 constexpr std::string_view kTemporarySuffix = ".XXXXXX";
 
-std::string TemporaryFor(const std::string& dir, const std::string& base) {
-  return dir + "." + base + std::string(kTemporarySuffix);
+// A native path as its folder (with its '/', or empty) and its last name.
+struct FolderAndName {
+  std::string folder;
+  std::string name;
+};
+
+FolderAndName SplitNative(const std::string& native) {
+  const size_t slash = native.rfind('/');
+  if (slash == std::string::npos) return {std::string(), native};
+  return {native.substr(0, slash + 1), native.substr(slash + 1)};
 }
 
-bool IsTemporaryName(std::string_view name) {
+std::string TemporaryFor(const FolderAndName& target) {
+  return target.folder + "." + target.name + std::string(kTemporarySuffix);
+}
+
+bool IsTemporaryOf(std::string_view entry, std::string_view target) {
   const size_t suffix = kTemporarySuffix.size();
-  if (name.size() < 1 + 1 + suffix || name[0] != '.' || name[1] == '.') return false;
-  const std::string_view tail = name.substr(name.size() - suffix);
+  if (entry.size() != 1 + target.size() + suffix || entry[0] != '.' ||
+      entry.substr(1, target.size()) != target) {
+    return false;
+  }
+  const std::string_view tail = entry.substr(1 + target.size());
   return tail[0] == '.' && std::all_of(tail.begin() + 1, tail.end(), [](char c) {
            return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
          });
@@ -192,11 +207,9 @@ std::optional<Bytes> ReadFileBytes(std::string_view gamePath) {
 bool WriteFileAtomic(std::string_view gamePath, std::span<const uint8_t> bytes) {
   const std::string native = NativePath(gamePath);
   if (native.empty()) return false;
-  const size_t slash = native.rfind('/');
-  const std::string dir = slash == std::string::npos ? std::string() : native.substr(0, slash + 1);
-  const std::string base = slash == std::string::npos ? native : native.substr(slash + 1);
-  if (base.empty()) return false;
-  std::string temp = TemporaryFor(dir, base);
+  const FolderAndName target = SplitNative(native);
+  if (target.name.empty()) return false;
+  std::string temp = TemporaryFor(target);
   const int fd = mkstemp(temp.data());
   if (fd < 0) return false;
   // The new file keeps the old one's permissions; mkstemp makes it private.
@@ -210,7 +223,8 @@ bool WriteFileAtomic(std::string_view gamePath, std::span<const uint8_t> bytes) 
     return false;
   }
   // The rename itself reaches the disk only with the folder.
-  const int dirFd = open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int dirFd =
+      open(target.folder.empty() ? "." : target.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dirFd >= 0) {
     fsync(dirFd);
     close(dirFd);
@@ -218,12 +232,22 @@ bool WriteFileAtomic(std::string_view gamePath, std::span<const uint8_t> bytes) 
   return true;
 }
 
-void RemoveStaleTemporaries(std::string_view gameFolder) {
-  const std::string native = gameFolder.empty() ? std::string(".") : NativePath(gameFolder);
-  std::error_code ec;
-  for (fs::directory_iterator it(native, ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string name = it->path().filename().string();
-    if (IsTemporaryName(name) && IsRegularFile(it->path().string())) unlink(it->path().c_str());
+// Each file is matched in its folder as a write matches it, so the names
+// looked for are those the writer gives its temporaries. Only regular files
+// go: the writer never makes a link or a folder.
+void RemoveStaleTemporaries(std::span<const std::string> ownFiles) {
+  for (const std::string& file : ownFiles) {
+    const FolderAndName target = SplitNative(NativePath(file));
+    if (target.name.empty()) continue;
+    std::error_code ec;
+    for (fs::directory_iterator it(target.folder.empty() ? "." : target.folder, ec), end; !ec && it != end;
+         it.increment(ec)) {
+      std::error_code typeError;
+      if (IsTemporaryOf(it->path().filename().string(), target.name) &&
+          it->symlink_status(typeError).type() == fs::file_type::regular) {
+        unlink(it->path().c_str());
+      }
+    }
   }
 }
 

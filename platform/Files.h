@@ -29,9 +29,9 @@ std::optional<Bytes> ReadFileBytes(std::string_view gamePath);
 // Writes to a temporary file in the same folder, then renames it over the
 // target, so a crash or a full disk never leaves a truncated file behind.
 bool WriteFileAtomic(std::string_view gamePath, std::span<const uint8_t> bytes);
-// Deletes the temporaries WriteFileAtomic left in a folder when the program was
-// killed mid-write; nothing else, and nothing in the folders below.
-void RemoveStaleTemporaries(std::string_view gameFolder);
+// Deletes the temporaries WriteFileAtomic left beside these files when the
+// program was killed while writing them; every other name stays.
+void RemoveStaleTemporaries(std::span<const std::string> ownFiles);
 
 // Embedded files, compiled into the program and registered by name at start-up.
 void RegisterEmbeddedFile(std::string_view name, std::span<const uint8_t> data);

@@ -1,6 +1,7 @@
 // This machine's addresses and IPv4 name look-up.
 #pragma once
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,5 +18,13 @@ std::vector<IPv4> HostIPv4Addresses(const std::string& name);
 std::optional<IPv4> ResolveIPv4(const std::string& name);
 // "127.0.0.1": the four bytes in decimal, top byte first.
 std::string DottedIPv4(IPv4 address);
+
+// While a table is set, names are looked up in it instead of by the system's
+// resolver, here and by HttpGet alike, and a name it lacks does not resolve;
+// addresses written as numbers need no look-up either way. Tests set one, so
+// that none of them waits on a name server or sends it anything. The game
+// never does: it asks the system's resolver.
+using NameTable = std::map<std::string, std::vector<IPv4>>;
+void UseNameTable(std::optional<NameTable> table);
 
 }  // namespace platform

@@ -4,6 +4,9 @@
 
 #include <memory>
 
+#include "platform/HostAddress.h"
+#include "platform/detail/NameTable.h"
+
 namespace platform {
 
 namespace {
@@ -14,8 +17,12 @@ struct EasyDeleter {
 struct UrlDeleter {
   void operator()(CURLU* url) const { curl_url_cleanup(url); }
 };
+struct ListDeleter {
+  void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+};
 using Easy = std::unique_ptr<CURL, EasyDeleter>;
 using Url = std::unique_ptr<CURLU, UrlDeleter>;
+using List = std::unique_ptr<curl_slist, ListDeleter>;
 
 bool LibraryReady() {
   static const bool ready = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
@@ -68,6 +75,22 @@ bool Configure(CURL* easy, CURLU* url, const HttpRequest& request, Body& body) {
          curl_easy_setopt(easy, CURLOPT_WRITEDATA, &body) == CURLE_OK;
 }
 
+// While a table stands in for the resolver, the library is handed the
+// table's addresses for the host and asks no name server, nor a proxy from
+// the environment, which it would have to look up. False when the host is
+// not in the table, so it does not resolve.
+bool UseTheNameTable(CURL* easy, const HttpRequest& request, List& resolve) {
+  if (!detail::NameTableInUse()) return true;
+  if (curl_easy_setopt(easy, CURLOPT_PROXY, "") != CURLE_OK) return false;
+  const auto listed = detail::TableAddresses(request.host);
+  if (!listed) return true;
+  if (listed->empty()) return false;
+  std::string entry = request.host + ":" + std::to_string(request.port) + ":";
+  for (size_t i = 0; i < listed->size(); ++i) entry += (i > 0 ? "," : "") + DottedIPv4((*listed)[i]);
+  resolve.reset(curl_slist_append(nullptr, entry.c_str()));
+  return resolve && curl_easy_setopt(easy, CURLOPT_RESOLVE, resolve.get()) == CURLE_OK;
+}
+
 }  // namespace
 
 bool HttpTimeLimitCoversNameLookUp() {
@@ -82,7 +105,11 @@ std::optional<std::string> HttpGet(const HttpRequest& request) {
   const Easy easy(curl_easy_init());
   Body body;
   body.limit = request.maxReplyBytes;
-  if (!url || !easy || !Configure(easy.get(), url.get(), request, body)) return std::nullopt;
+  List resolve;
+  if (!url || !easy || !Configure(easy.get(), url.get(), request, body) ||
+      !UseTheNameTable(easy.get(), request, resolve)) {
+    return std::nullopt;
+  }
   const CURLcode result = curl_easy_perform(easy.get());
   if (result == CURLE_OK || (result == CURLE_WRITE_ERROR && body.cut)) return std::move(body.bytes);
   return std::nullopt;

@@ -7,6 +7,12 @@
 // The program's name, in its window's title and on its notices.
 inline constexpr const char* kProgramTitle = "Kelvara";
 
+// The files the game writes in its working folder: the settings, the records
+// (shipped with the game) and the game kept for CONTINUE GAME.
+inline constexpr const char* kOptionsFile = "options.dat";
+inline constexpr const char* kRecordsFile = "data.dat";
+inline constexpr const char* kQuickSaveFile = "quicksave.dat";
+
 // Screen states (there is no state 6).
 constexpr int ScreenNone = 0, ScreenMainMenu = 1, ScreenHelp = 2, ScreenNewGame = 3,
               ScreenOptions = 4, ScreenAudioVideo = 5, ScreenGameSettings = 7,

@@ -3,16 +3,11 @@
 #include <string>
 
 #include "platform/Files.h"
+#include "shell/Constants.h"
 #include "shell/FileOption.h"
 #include "shell/NetworkSettings.h"
 #include "shell/System.h"
 #include "shell/Utils.h"
-
-namespace {
-
-constexpr const char* kOptionsFile = "options.dat";
-
-}  // namespace
 
 void TFileOption::ParseLine(const String& line) {
   key.clear();

@@ -3,6 +3,7 @@
 
 #include "platform/Clock.h"
 #include "platform/Files.h"
+#include "shell/Constants.h"
 #include "shell/FatalError.h"
 #include "shell/Globals.h"
 #include "shell/RecordsFormat.h"
@@ -10,7 +11,6 @@
 
 namespace {
 
-constexpr const char* kRecordsFile = "data.dat";
 constexpr const char* kTipsFile = "tips.dat";
 constexpr int kLongestTipIgnored = 10;
 

@@ -19,6 +19,10 @@ String SoundFile(const String& name, const char16_t* extension) {
   return u"sfx\\" + name + extension;
 }
 
+// The clicks are played from the program itself; every other sound from the
+// WAV that the first start makes of its Ogg.
+bool IsConverted(const String& name) { return !name.starts_with(u"click"); }
+
 std::string Utf8(const String& gamePath) { return platform::ToUtf8(gamePath); }
 
 void PutU16(std::vector<uint8_t>& out, uint32_t v) {
@@ -96,11 +100,11 @@ void TSfx::LoadAll(float musicVolume, float effectsVolume, float clickVolume) {
   }
   for (int id = 0; id < static_cast<int>(gSoundNames.size()); ++id) {
     const String& name = gSoundNames[id];
-    if (name.starts_with(u"click")) {
-      clicks->Add(u"incbin::_include\\" + name + u".wav", id);
-    } else {
+    if (IsConverted(name)) {
       EnsureUnpacked(name);
       effects->Add(SoundFile(name, u".wav"), id);
+    } else {
+      clicks->Add(u"incbin::_include\\" + name + u".wav", id);
     }
   }
   setupImage.reset();
@@ -117,6 +121,15 @@ void TSfx::EnsureUnpacked(const String& name) {
   ShowSetupScreen(setupImage, name);
   const String ogg = SoundFile(name, u".ogg");
   if (ConvertSoundToWav(ogg, wav) == 1) platform::DeleteFile(Utf8(ogg));
+}
+
+std::vector<std::string> ConvertedSoundFiles() {
+  std::vector<std::string> files;
+  for (const String& name : gMusicTrackNames) files.push_back(Utf8(SoundFile(name, u".wav")));
+  for (const String& name : gSoundNames) {
+    if (IsConverted(name)) files.push_back(Utf8(SoundFile(name, u".wav")));
+  }
+  return files;
 }
 
 // The music setting keeps the volume the game ended with, so the next screen

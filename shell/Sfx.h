@@ -2,6 +2,8 @@
 // first-start conversion of the shipped Ogg sounds into WAV files.
 #pragma once
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/Image.h"
 #include "platform/Strings.h"
@@ -26,3 +28,6 @@ class TSfx {
 // with a 44-byte header; 1 when written. 0 when the source does not decode or
 // the destination cannot be written, and the destination is then left as it was.
 int ConvertSoundToWav(const String& source, const String& destination);
+
+// The WAV files the first start writes into sfx/, one per converted sound.
+std::vector<std::string> ConvertedSoundFiles();

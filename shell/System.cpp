@@ -5,6 +5,7 @@
 #include "platform/Files.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
+#include "shell/Constants.h"
 #include "shell/FatalError.h"
 #include "shell/GameText.h"
 #include "shell/Gfx.h"
@@ -17,7 +18,6 @@
 namespace {
 
 constexpr float kFadeStep = 0.04f;
-constexpr const char* kQuickSaveFile = "quicksave.dat";
 constexpr const char* kMissingFiles = "ERROR: Missing data file(s). Please reinstall.";
 
 int DetectFullScreenDepth() {

@@ -2,9 +2,11 @@
 // the close request and the files left behind.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "game/Game.h"
@@ -219,19 +221,25 @@ TEST(FrameLoopTest, AFadeEndsWhateverTheLastFrameMeasured) {
   EXPECT_LT(entered - asked, 250);
 }
 
-TEST(FrameLoopTest, TheStartRemovesWhatAKilledRunLeftHalfWritten) {
+TEST(FrameLoopTest, TheStartRemovesWhatAKilledRunLeftHalfWrittenAndNothingElse) {
   GameFolder folder;
-  folder.Write(".options.dat.Qw3rty", "glDriver:\t1");
-  folder.Write("sfx/.theme_loop.wav.a1B2c3", "RIFF");
-  folder.Write(".notes.txt", "the player's own");
+  const std::vector<std::string> halfWritten = {".options.dat.Qw3rty", ".data.dat.Zz9Yy8",
+                                                ".quicksave.dat.q1w2e3", "sfx/.theme_loop.wav.a1B2c3",
+                                                "sfx/.fx_ko.wav.AAAAAA"};
+  const std::vector<std::string> players = {".notes.txt", ".bashrc.backup", ".options.dat.bak",
+                                            "sfx/.theme.wav.backup", ".fx_ko.wav.Ab12Cd"};
+  for (const auto& name : halfWritten) folder.Write(name, "half written");
+  for (const auto& name : players) folder.Write(name, "the player's own");
   bool goneAtTheFirstFrame = false;
   RunProgram([&](int frame) {
-    if (frame == 1)
-      goneAtTheFirstFrame = !folder.Exists(".options.dat.Qw3rty") && !folder.Exists("sfx/.theme_loop.wav.a1B2c3");
+    if (frame == 1) {
+      goneAtTheFirstFrame = std::none_of(halfWritten.begin(), halfWritten.end(),
+                                         [&](const std::string& name) { return folder.Exists(name); });
+    }
     if (frame == 3) script::RequestClose();
   });
   EXPECT_TRUE(goneAtTheFirstFrame);
-  EXPECT_TRUE(folder.Exists(".notes.txt"));
+  for (const auto& name : players) EXPECT_TRUE(folder.Exists(name)) << name;
 }
 
 using FrameLoopDeathTest = ::testing::Test;
@@ -243,6 +251,21 @@ TEST(FrameLoopDeathTest, AMissingStyleBackgroundStopsTheStart) {
   EXPECT_EXIT(RunProgram({}), ::testing::ExitedWithCode(255),
               "ERROR: Missing data file\\(s\\). Please reinstall.");
   EXPECT_FALSE(folder.Exists("options.dat.tmp"));
+}
+
+// A start from a folder that only looks like it could hold the game, a home
+// folder say, stops without deleting a thing. The child is forked, not started
+// anew, so it runs in this very folder.
+TEST(FrameLoopDeathTest, AStartOutsideAnInstallationDeletesNothing) {
+  GTEST_FLAG_SET(death_test_style, "fast");
+  GameFolder home(GameFolder::Start::Empty);
+  const std::vector<std::string> names = {".bash_history.backup", ".options.dat.Ab12Cd", ".data.dat.Zz9Yy8",
+                                          "sfx/.theme_loop.wav.a1B2c3", "sfx/.theme.wav.backup", "options.dat"};
+  std::filesystem::create_directory(home.Path() / "sfx");
+  for (const auto& name : names) home.Write(name, "the player's own");
+  EXPECT_EXIT(RunProgram({}), ::testing::ExitedWithCode(255),
+              "ERROR: Missing data file\\(s\\). Please reinstall.");
+  for (const auto& name : names) EXPECT_TRUE(home.Exists(name)) << name;
 }
 
 // Runs the program in this (death-test) child with its writable private memory

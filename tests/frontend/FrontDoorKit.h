@@ -117,6 +117,12 @@ class Script {
   void Step(int frame) {
     lastFrame_ = frame;
     lastScreen_ = gSystem->screen;
+    // A step whose assertion failed ends the run: the steps after it would
+    // build on what it could not set up.
+    if (testing::Test::HasFatalFailure()) {
+      gSystem->quit = 1;
+      return;
+    }
     if (everyFrame_) everyFrame_();
     if (wait_ > 0) {
       --wait_;

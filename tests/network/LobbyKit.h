@@ -106,6 +106,12 @@ class PeerCopy {
     } swap(*this);
     return f();
   }
+  // Within Inside, runs `f` with the globals of the copy that called it back
+  // in place: the exchange undoes itself.
+  template <typename F>
+  auto BackHere(F f) {
+    return Inside(f);
+  }
   // One frame of this copy's network, read as its own frame loop reads it.
   void Frame() {
     Inside([] { gMultiplayer->Update(); });

@@ -1,5 +1,5 @@
 // Two ends of a link in one process, on loopback: a port found free at test
-// time, a join that blocks while the other end is served on a helper thread,
+// time, a join that blocks while the other end is served between its looks,
 // and stepping both ends frame by frame until something has arrived.
 #pragma once
 #include <arpa/inet.h>
@@ -8,12 +8,12 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <chrono>
 #include <functional>
 #include <initializer_list>
 #include <thread>
 
+#include "platform/Headless.h"
 #include "platform/NetHost.h"
 
 namespace netkit {
@@ -65,26 +65,24 @@ inline int ListenOnFreePort(platform::ReplicationHost& host, int peerLimit = pla
   return FirstFreePort([&](int port) { return platform::HostAcceptConnections(host, port, peerLimit) == 1; });
 }
 
-// Runs `blocking` while `serve` is called on another thread, as the other
-// machine would keep running its frames during our wait.
+// Runs `blocking`, a join, with `serve` called between the join's looks at
+// the link, on this thread, as the other machine would keep running its frames
+// during our wait. `serve` is one whole frame of the served end: whatever its
+// ticks bring in is read there, so nothing the joiner sends falls between them.
 template <typename Blocking>
-auto WhileServing(const std::function<void()>& serve, Blocking blocking) {
-  std::atomic<bool> done{false};
-  std::thread server([&] {
-    while (!done) {
-      serve();
-      Pause();
-    }
-  });
-  auto result = blocking();
-  done = true;
-  server.join();
-  return result;
+auto WhileServing(std::function<void()> serve, Blocking blocking) {
+  struct Served {
+    explicit Served(std::function<void()> frame) { platform::script::OnJoinWait(std::move(frame)); }
+    ~Served() { platform::script::OnJoinWait({}); }
+  } served(std::move(serve));
+  return blocking();
 }
 
-inline int JoinServed(platform::ReplicationHost& client, platform::ReplicationHost& server, int port,
+// Joins `client` to the host listening on `port`, with `serve` run as in
+// WhileServing: it ticks that host and reads the tick.
+inline int JoinServed(platform::ReplicationHost& client, int port, std::function<void()> serve,
                       int timeoutMs = 3000) {
-  return WhileServing([&] { platform::SyncReplicationHost(server); },
+  return WhileServing(std::move(serve),
                       [&] { return platform::HostJoinServer(client, kLoopback, port, timeoutMs); });
 }
 

@@ -1,9 +1,9 @@
 // The addresses the lobby shows: the public one read from the address
 // service's page (a server on loopback here), and this machine's own.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
-#include <regex>
 
 #include "network/Multiplayer.h"
 #include "platform/HostAddress.h"
@@ -13,6 +13,15 @@
 namespace {
 
 const std::string kHeaders = "HTTP/1.0 200 OK\r\nContent-Type: text/html\r\n\r\n";
+
+// Names the look-ups of one test find, in place of the suite's empty table.
+class KnownNames {
+ public:
+  explicit KnownNames(platform::NameTable names) { platform::UseNameTable(std::move(names)); }
+  ~KnownNames() { platform::UseNameTable(platform::NameTable{}); }
+  KnownNames(const KnownNames&) = delete;
+  KnownNames& operator=(const KnownNames&) = delete;
+};
 
 String LookUp(TMultiplayer& mp, const netkit::HttpStub& server) {
   mp.addressServiceHost = "127.0.0.1";
@@ -45,15 +54,18 @@ TEST(AddressLookupTest, TheAddressStandsBetweenTheTagsOfThePage) {
 }
 
 TEST(AddressLookupTest, OneHttp10RequestWithAHostHeaderPerRun) {
+  const KnownNames names({{"service.kelvara.invalid", {0x7F000001}}});
   netkit::HttpStub server(kHeaders + "<IP_ADDRESS>192.0.2.1</IP_ADDRESS>");
   TMultiplayer mp;
-  EXPECT_EQ(LookUp(mp, server), u"192.0.2.1");
-  EXPECT_EQ(LookUp(mp, server), u"192.0.2.1");
+  mp.addressServiceHost = "service.kelvara.invalid";
+  mp.addressServicePort = server.Port();
+  EXPECT_EQ(mp.InternetIP(), u"192.0.2.1");
+  EXPECT_EQ(mp.InternetIP(), u"192.0.2.1");
   ASSERT_EQ(server.Requests(), 1);
   const std::string request = server.Request();
   EXPECT_EQ(request.rfind("GET /scripts/info.asp HTTP/1.0\r\n", 0), 0u) << request;
   // Off the standard port the Host header names the port too.
-  const std::string host = "\r\nHost: 127.0.0.1:" + std::to_string(server.Port()) + "\r\n";
+  const std::string host = "\r\nHost: service.kelvara.invalid:" + std::to_string(server.Port()) + "\r\n";
   EXPECT_NE(request.find(host), std::string::npos) << request;
 }
 
@@ -120,15 +132,20 @@ TEST(AddressLookupTest, EveryFailureEndsWithinTheTimeLimit) {
   }
 }
 
-TEST(AddressLookupTest, ThisMachinesAddressIsDottedDecimalOrUnknown) {
+TEST(AddressLookupTest, ThisMachinesAddressIsTheFirstOfItsNameDottedOrUnknown) {
   EXPECT_EQ(platform::DottedIPv4(0x7F000001), "127.0.0.1");
   EXPECT_EQ(platform::DottedIPv4(0xC0A80AFE), "192.168.10.254");
   EXPECT_EQ(platform::ResolveIPv4("127.0.0.1"), 0x7F000001u);
   EXPECT_FALSE(platform::ResolveIPv4("no-such-host.invalid"));
+  EXPECT_EQ(TMultiplayer().LocalIP(), u"Unknown") << "this machine's name is not in the empty table";
+
+  char own[256] = {};
+  ASSERT_EQ(gethostname(own, sizeof own - 1), 0);
+  const KnownNames names({{own, {0xC0000205, 0x0A000001}}, {"joiner.kelvara.invalid", {0x7F000001}}});
   TMultiplayer mp;
-  const std::string local = platform::ToUtf8(mp.LocalIP());
-  EXPECT_TRUE(local == "Unknown" || std::regex_match(local, std::regex(R"(\d+\.\d+\.\d+\.\d+)"))) << local;
-  EXPECT_EQ(mp.LocalIP(), platform::FromUtf8(local));
+  EXPECT_EQ(mp.LocalIP(), u"192.0.2.5");
+  EXPECT_EQ(platform::ResolveIPv4("joiner.kelvara.invalid"), 0x7F000001u);
+  EXPECT_FALSE(platform::ResolveIPv4("no-such-host.invalid"));
 }
 
 }  // namespace

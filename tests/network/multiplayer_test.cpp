@@ -51,7 +51,7 @@ class MultiplayerTest : public ::testing::Test {
     return netkit::StepUntil([this] { Frame(); }, done);
   }
   void Link() {
-    StartHosting();
+    ASSERT_NO_FATAL_FAILURE(StartHosting());
     ConnectJoiner(join);
     ASSERT_EQ(join.Mode(), NetModeJoin);
     ASSERT_TRUE(FramesUntil([this] { return host.IsConnected() && join.IsConnected(); }));
@@ -62,7 +62,7 @@ class MultiplayerTest : public ::testing::Test {
 };
 
 TEST_F(MultiplayerTest, TheJoinersHelloIsAnsweredAndHeartbeatsFlowBothWays) {
-  StartHosting();
+  ASSERT_NO_FATAL_FAILURE(StartHosting());
   ConnectJoiner(join);
   EXPECT_EQ(OwnSlot(join, NetSlotHello), 1);
   EXPECT_EQ(join.IsConnected(), 0) << "linked, but not until the host answers";
@@ -77,7 +77,7 @@ TEST_F(MultiplayerTest, TheJoinersHelloIsAnsweredAndHeartbeatsFlowBothWays) {
 
 TEST_F(MultiplayerTest, SilenceOfExactlyTheTimeOutKeepsTheLinkAndOneMoreMillisecondEndsIt) {
   host.SetTimeout(500);
-  Link();
+  ASSERT_NO_FATAL_FAILURE(Link());
   ASSERT_TRUE(FramesUntil([this] { return host.lastHeartbeatChange > 0; }));
   // The joiner stops; let its last frames arrive without the clock moving.
   for (int i = 0; i < 30; ++i) {
@@ -109,7 +109,7 @@ TEST_F(MultiplayerTest, NoTimeOutBeforeTheFirstHeartbeatChange) {
 }
 
 TEST_F(MultiplayerTest, TheShownPingIsRefreshedAtMostOncePerSecond) {
-  Link();
+  ASSERT_NO_FATAL_FAILURE(Link());
   int refreshes = 0;
   for (int i = 0; i < 25; ++i) {
     const int lastShown = host.lastPingShown, shown = host.shownPing;
@@ -132,7 +132,7 @@ TEST_F(MultiplayerTest, TheShownPingIsRefreshedAtMostOncePerSecond) {
 }
 
 TEST_F(MultiplayerTest, TheQuitFlagDisconnectsThePeerWithoutAMessage) {
-  Link();
+  ASSERT_NO_FATAL_FAILURE(Link());
   host.Disconnect();
   EXPECT_EQ(host.Mode(), NetModeIdle);
   EXPECT_EQ(host.IsConnected(), 0);
@@ -155,7 +155,7 @@ TEST_F(MultiplayerTest, ADisconnectWhileIdleStillRebuildsTheHostFiveUpdatesLater
 }
 
 TEST_F(MultiplayerTest, AfterARebuildTheSameCopiesConnectAgain) {
-  Link();
+  ASSERT_NO_FATAL_FAILURE(Link());
   host.Disconnect();
   ASSERT_TRUE(FramesUntil([this] { return join.Mode() == NetModeIdle && host.recreateCountdown == 0 &&
                                            join.recreateCountdown == 0; }));
@@ -166,7 +166,7 @@ TEST_F(MultiplayerTest, AfterARebuildTheSameCopiesConnectAgain) {
 }
 
 TEST_F(MultiplayerTest, HostingAgainRightAfterADisconnectUsesAFreshHost) {
-  Link();
+  ASSERT_NO_FATAL_FAILURE(Link());
   host.Disconnect();
   host.Host();
   EXPECT_EQ(host.Mode(), NetModeHost);
@@ -178,7 +178,7 @@ TEST_F(MultiplayerTest, HostingAgainRightAfterADisconnectUsesAFreshHost) {
 }
 
 TEST_F(MultiplayerTest, AThirdCopyCannotJoinAGameInProgress) {
-  Link();
+  ASSERT_NO_FATAL_FAILURE(Link());
   TMultiplayer third;
   third.SetPort(join.Port());
   third.SetTimeout(300);
@@ -194,7 +194,7 @@ TEST_F(MultiplayerTest, AThirdCopyCannotJoinAGameInProgress) {
 }
 
 TEST_F(MultiplayerTest, HostingAPortInUseFailsAndSaysSo) {
-  StartHosting();
+  ASSERT_NO_FATAL_FAILURE(StartHosting());
   TMultiplayer second;
   second.SetPort(host.Port());
   second.Host();

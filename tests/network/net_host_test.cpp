@@ -35,19 +35,29 @@ class NetHostTest : public ::testing::Test {
     ReplicatedObjectPutText(*serverObject, 9, u"host");
   }
 
-  // One frame of both ends; the first creation each side sees is remembered.
-  void Step() {
+  // One frame of each end; the first creation each side sees is remembered.
+  void ServerFrame() {
     SyncReplicationHost(*server);
+    if (auto* o = Only(*server, ObjectCreated)) seenByServer = o;
+  }
+  void Step() {
+    ServerFrame();
     SyncReplicationHost(*client);
     if (auto* o = Only(*client, ObjectCreated)) seenByClient = o;
-    if (auto* o = Only(*server, ObjectCreated)) seenByServer = o;
   }
   bool StepUntil(const std::function<bool()>& done) {
     return netkit::StepUntil([this] { Step(); }, done);
   }
-  void LinkBoth() {
-    ASSERT_EQ(netkit::JoinServed(*client, *server, port), 1);
-    ASSERT_TRUE(StepUntil([this] { return seenByClient != nullptr && seenByServer != nullptr; }));
+  // The host runs its frames while the client's join waits.
+  ::testing::AssertionResult LinkBoth() {
+    if (netkit::JoinServed(*client, port, [this] { ServerFrame(); }) != 1) {
+      return ::testing::AssertionFailure() << "the join did not link";
+    }
+    if (!StepUntil([this] { return seenByClient != nullptr && seenByServer != nullptr; })) {
+      return ::testing::AssertionFailure() << "no creation arrived: client saw " << seenByClient
+                                           << ", server saw " << seenByServer;
+    }
+    return ::testing::AssertionSuccess();
   }
 
   std::unique_ptr<ReplicationHost> server = NewReplicationHost();
@@ -62,7 +72,7 @@ class NetHostTest : public ::testing::Test {
 
 TEST_F(NetHostTest, AJoinerReceivesEveryObjectWholeAndOnlyChangesAfterwards) {
   ReplicatedObjectPutInt(*clientObject, 1, 7);
-  LinkBoth();
+  ASSERT_TRUE(LinkBoth());
   EXPECT_EQ(ReplicatedObjectFetchInt(*seenByClient, 4), 44);
   EXPECT_EQ(ReplicatedObjectFetchText(*seenByClient, 9), u"host");
   EXPECT_EQ(ReplicatedObjectFetchInt(*seenByServer, 1), 7);
@@ -76,7 +86,7 @@ TEST_F(NetHostTest, AJoinerReceivesEveryObjectWholeAndOnlyChangesAfterwards) {
 }
 
 TEST_F(NetHostTest, SlotsWrittenOnEitherSideArriveAsChangesWithTheirFinalValues) {
-  LinkBoth();
+  ASSERT_TRUE(LinkBoth());
   // Two ticks' worth of writes on the host, received in one tick by the joiner.
   ReplicatedObjectPutInt(*serverObject, 2, 100000);
   SyncReplicationHost(*server);
@@ -100,7 +110,7 @@ TEST_F(NetHostTest, SlotsWrittenOnEitherSideArriveAsChangesWithTheirFinalValues)
 }
 
 TEST_F(NetHostTest, ARetiredObjectAndALostLinkAreSeenAsClosed) {
-  LinkBoth();
+  ASSERT_TRUE(LinkBoth());
   const ReplicatedObject* closedOnServer = seenByServer;
   RetireReplicatedObject(*clientObject);
   ASSERT_TRUE(StepUntil([&] { return Listed(*server, ObjectClosed, closedOnServer); }));
@@ -132,7 +142,7 @@ TEST_F(NetHostTest, AnEndpointIsOpenedOnceAndAPortOnlyOnce) {
 }
 
 TEST_F(NetHostTest, MalformedPacketsAreDroppedAndTheLinkGoesOn) {
-  LinkBoth();
+  ASSERT_TRUE(LinkBoth());
   const std::vector<std::vector<uint8_t>> junk = {
       {},
       {0x20},
@@ -154,7 +164,7 @@ TEST_F(NetHostTest, MalformedPacketsAreDroppedAndTheLinkGoesOn) {
 }
 
 TEST_F(NetHostTest, APeerOwnsNoMoreThanItsShareOfObjects) {
-  LinkBoth();
+  ASSERT_TRUE(LinkBoth());
   for (int i = 0; i < kMaxObjectsPerPeer + 4; ++i) NewReplicatedObject(*client);
   int created = 1;  // the first, seen while linking
   const auto count = [&] {
@@ -173,17 +183,30 @@ TEST_F(NetHostTest, AHostForOnePeerTurnsAwayTheNext) {
   auto single = NewReplicationHost();
   const int singlePort = netkit::ListenOnFreePort(*single, 1);
   ASSERT_NE(singlePort, 0);
-  ASSERT_EQ(netkit::JoinServed(*client, *single, singlePort), 1);
+  // The host's frames count the peer objects that reach it: the first joiner's only.
+  int createdOnSingle = 0;
+  const auto singleFrame = [&] {
+    SyncReplicationHost(*single);
+    createdOnSingle += static_cast<int>(ReplicatedObjectsByState(*single, ObjectCreated).size());
+  };
+  ASSERT_EQ(netkit::JoinServed(*client, singlePort, singleFrame), 1);
   auto second = NewReplicationHost();
-  netkit::JoinServed(*second, *single, singlePort);
+  NewReplicatedObject(*second);
+  netkit::JoinServed(*second, singlePort, singleFrame);
   // Whatever the second joiner's own end believes, the host keeps one peer.
   ASSERT_TRUE(netkit::StepUntil(
       [&] {
-        SyncReplicationHost(*single);
+        singleFrame();
+        SyncReplicationHost(*client);
         SyncReplicationHost(*second);
       },
-      [&] { return second->PeerCount() == 0; }));
+      [&] { return second->PeerCount() == 0 && createdOnSingle == 1; }));
   EXPECT_EQ(single->PeerCount(), 1);
+  for (int i = 0; i < 20; ++i) {
+    netkit::Pause();
+    singleFrame();
+  }
+  EXPECT_EQ(createdOnSingle, 1);
 }
 
 TEST_F(NetHostTest, SlotsOutsideTheObjectAreNeitherWrittenNorRead) {

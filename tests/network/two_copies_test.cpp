@@ -57,14 +57,13 @@ class TwoCopiesTest : public ::testing::Test {
         })
         .When("hosting", [] { return gMultiplayer->Mode() == NetModeHost; },
               [this] {
-                // The other copy's "JOIN GAME" and "Connect"; this copy's frames
-                // stand still meanwhile, so its host is served from a thread.
-                platform::ReplicationHost* here = gMultiplayer->host.get();
+                // The other copy's "JOIN GAME" and "Connect"; this copy's
+                // network takes its frames inside that copy's wait, and reads them.
                 peer.Inside([] {
                   gSystem->yangSeat = gSystem->yinSeat = 0;
                   gMultiplayer->BeginJoin();
                 });
-                netkit::WhileServing([here] { platform::SyncReplicationHost(*here); },
+                netkit::WhileServing([this] { peer.BackHere([] { gMultiplayer->Update(); }); },
                                      [this] {
                                        peer.Inside([] { gMultiplayer->Connect(u"127.0.0.1"); });
                                        return 0;

@@ -107,22 +107,44 @@ TEST_F(FilesTest, WriteFileAtomicReplacesContentAndLeavesNoTemporaryFile) {
   EXPECT_EQ(FileSize("empty.dat"), 0);
 }
 
-TEST_F(FilesTest, OnlyTheAtomicWritersOwnTemporariesAreRemoved) {
+TEST_F(FilesTest, OnlyTheWritersTemporariesOfTheNamedFilesAreRemoved) {
+  const std::vector<std::string> own = {"options.dat", "data.dat", "quicksave.dat", "SFX\\theme_loop.wav",
+                                        "sfx\\fx_ko.wav", "sfx\\end.wav"};
   fs::create_directories(folder.Path() / "sfx" / "deeper");
-  fs::create_directories(folder.Path() / ".folder.ABCDEF");
-  const std::vector<std::string> stale = {".options.dat.Ab12Cd", ".quicksave.dat.000000",
-                                          "sfx/.theme_loop.wav.x1Y2z3"};
-  const std::vector<std::string> kept = {
-      "options.dat",       ".hidden",          "notes.txt.ABCDEF",   "..options.dat.abcdef",
-      ".options.dat.tmp",  ".options.dat.ab-12c", "sfx/deeper/.end.wav.QWERTY", "sfx/game1.wav"};
+  fs::create_directories(folder.Path() / "sfx" / ".fx_ko.wav.ABCDEF");
+  std::vector<std::string> stale = {".options.dat.Ab12Cd", ".quicksave.dat.000000", ".data.dat.ZZZZZZ",
+                                    "sfx/.theme_loop.wav.x1Y2z3", "sfx/.fx_ko.wav.Ab12Cd"};
   for (const auto& name : stale) Put(name, "half written");
+  // Names as the writer's own generator makes them.
+  for (const char* target : {"options.dat", "sfx/end.wav"}) {
+    const fs::path path(target);
+    for (int i = 0; i < 3; ++i) {
+      std::string name = (path.parent_path() / ("." + path.filename().string() + ".XXXXXX")).string();
+      const int fd = mkstemp(name.data());
+      ASSERT_GE(fd, 0) << name;
+      close(fd);
+      stale.push_back(name);
+    }
+  }
+  const std::vector<std::string> kept = {
+      // The player's own, some of them lost to earlier starts.
+      ".bashrc.backup", ".profile.local1", ".gitconfig.orig12", ".bash_history.backup",
+      "sfx/.theme.wav.backup", ".options.dat.bak", ".options.dat.Ab12C", ".data.dat.Ab12Cd.x",
+      ".quicksave.dat", "options.dat.Ab12Cd", ".options.dat.tmp", ".options.dat.ab-12c",
+      "..options.dat.abcdef", ".hidden", "notes.txt.ABCDEF",
+      // A temporary's shape beside the wrong folder, below it, or of a file not named.
+      ".fx_ko.wav.Ab12Cd", "sfx/deeper/.end.wav.QWERTY", "sfx/.game1.wav.Ab12Cd",
+      // The files themselves.
+      "options.dat", "sfx/fx_ko.wav"};
   for (const auto& name : kept) Put(name, "keep");
-  RemoveStaleTemporaries("");
-  RemoveStaleTemporaries("SFX");
+  fs::create_symlink("options.dat", folder.Path() / ".data.dat.Lnk123");
+  RemoveStaleTemporaries(own);
   for (const auto& name : stale) EXPECT_FALSE(fs::exists(folder.Path() / name)) << name;
   for (const auto& name : kept) EXPECT_TRUE(fs::exists(folder.Path() / name)) << name;
-  EXPECT_TRUE(fs::is_directory(folder.Path() / ".folder.ABCDEF"));
-  RemoveStaleTemporaries("no_such_folder");
+  EXPECT_TRUE(fs::is_symlink(folder.Path() / ".data.dat.Lnk123"));
+  EXPECT_TRUE(fs::is_directory(folder.Path() / "sfx" / ".fx_ko.wav.ABCDEF"));
+  const std::vector<std::string> elsewhere = {"no_such_folder\\options.dat", "sfx\\", ""};
+  RemoveStaleTemporaries(elsewhere);
 }
 
 TEST_F(FilesTest, WriteFileAtomicIntoAMissingFolderFailsCleanly) {

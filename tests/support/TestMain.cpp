@@ -1,8 +1,11 @@
 // The tests' main: every test program runs headless, whatever the shell it is
-// started from has set.
+// started from has set, and looks names up in a table of its own: no test
+// depends on a name server or sends anything beyond this machine.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+
+#include "platform/HostAddress.h"
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
@@ -34,6 +37,7 @@ int main(int argc, char** argv) {
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+  platform::UseNameTable(platform::NameTable{});
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }
