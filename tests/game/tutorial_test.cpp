@@ -326,7 +326,7 @@ TEST_F(LessonRun, SavedAtAnyFrameItGoesOnAsItWasPlayed) {
   std::vector<std::string> original;
   const auto saveNow = [&] {
     gGame->SaveQuick();
-    std::string bytes = folder_->Read(quicksave::kFileName);
+    std::string bytes = folder_->Read(kQuickSaveFile);
     std::string content = bytes;
     content.replace(quicksave::kClockOffset, 4, 4, '\0');
     saves.emplace(content, Save{bytes, original.size()});
@@ -338,7 +338,7 @@ TEST_F(LessonRun, SavedAtAnyFrameItGoesOnAsItWasPlayed) {
   ASSERT_GE(saves.size(), original.size()) << "every turn and step saves something new";
 
   for (const auto& [content, save] : saves) {
-    folder_->Write(quicksave::kFileName, save.bytes);
+    folder_->Write(kQuickSaveFile, save.bytes);
     auto continued = TGame::Create(StyleContinue, 0, 0, 0, 0);
     ASSERT_TRUE(continued);
     OnTheBoard(std::move(continued));
