@@ -182,10 +182,10 @@ Visit Result(const std::string& name, int winner) {
   Visit v{name, ScreenGameOver};
   v.prepare = [winner] {
     FillScores(*gGame);
-    gGame->scores[TileFire][kSeng][winner] += 5;
+    gGame->scores[TileFire][kSeng][winner] += 10;
     gGame->ComputeBonuses();
-    gGame->gameSeconds = 754;
     gGame->EndGame();
+    gGame->gameSeconds = 754;
   };
   return v;
 }
@@ -216,7 +216,8 @@ TEST(ScreenContrastTest, EveryStylesGameScreenReadsClearlyForEitherSideToMove) {
 }
 
 TEST(ScreenContrastTest, TheResultOfAWonGameAndTheNameEntryReadClearly) {
-  Visit nameEntry{"name-entry", ScreenHighScores};
+  Visit nameEntry{"name-entry", ScreenHighScores, [] { gSystem->highScoreStyle = StyleDragon; }};
+  nameEntry.ready = [] { return gSystem->nameEntryPending != 0; };
   // The table's rules fill the row in entry with half-white, under which no
   // ground brings white text to 4.5:1; the rest of the table is measured.
   nameEntry.leftOut = [](const contrast::DrawnText& t) {
@@ -224,9 +225,9 @@ TEST(ScreenContrastTest, TheResultOfAWonGameAndTheNameEntryReadClearly) {
     return !row.empty() && t.y == 255 + 30 * std::stoi(platform::ToUtf8(row));
   };
   const std::vector<Visit> visits = {
-      NewGame(StyleDragon, PlayerNovice),
-      Result("result-yin-wins", SideYin),
       NewGame(StyleTiger, PlayerNovice),
+      Result("result-yin-wins", SideYin),
+      NewGame(StyleDragon, PlayerNovice),
       Result("result-yang-wins", SideYang),
       nameEntry,
       NewGame(StyleSolitaire, PlayerNovice),
