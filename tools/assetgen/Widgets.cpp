@@ -168,13 +168,15 @@ Bytes MousePointers() {
 Bytes PointerArrow() {
   // The game draws the arrow centred on a point 54 pixels right of and 64
   // above what it shows, and bobs it up to 23.5 pixels towards the lower
-  // left. So it points along the line from the image's middle to that thing,
-  // with its tip just beside the middle: at the far end of the bob the tip
-  // meets the rim of a tile or cell pointed at, and it stops short of the
-  // text above which a screen point is set. The body reaches away up and to
-  // the right. Drawn light because the game tints it with a pulsing grey.
+  // left. So it points the way of the line from the image's middle to that
+  // thing, with its tip a little below and right of the middle: at the far
+  // end of the bob the tip meets the rim of a tile or cell pointed at and
+  // stops short of the figures below a score symbol, and all along the bob
+  // a slim head keeps off the end of the turn line beside the first hand
+  // tile. The body reaches away up and to the right. Drawn light because
+  // the game tints it with a pulsing grey.
   constexpr int kSize = 120;
-  constexpr double kTipDx = 2.5, kTipDy = 1.5;
+  constexpr double kTipDx = 8, kTipDy = 8;
   Canvas canvas(kSize, kSize);
   cairo_t* cr = canvas.cr();
   cairo_translate(cr, kSize / 2.0 + kTipDx, kSize / 2.0 + kTipDy);
@@ -183,14 +185,14 @@ Bytes PointerArrow() {
   // is set; short, so that at the top of its bob it stays off what stands
   // round the point it is set at.
   cairo_move_to(cr, 0, 0);
-  cairo_line_to(cr, -18, -9);
-  cairo_line_to(cr, -16, -4);
-  cairo_line_to(cr, -34, -4);
-  cairo_line_to(cr, -34, 4);
-  cairo_line_to(cr, -16, 4);
-  cairo_line_to(cr, -18, 9);
+  cairo_line_to(cr, -14, -6);
+  cairo_line_to(cr, -11.5, -3);
+  cairo_line_to(cr, -28, -3);
+  cairo_line_to(cr, -28, 3);
+  cairo_line_to(cr, -11.5, 3);
+  cairo_line_to(cr, -14, 6);
   cairo_close_path(cr);
-  cairo_pattern_t* g = cairo_pattern_create_linear(-34, 0, 0, 0);
+  cairo_pattern_t* g = cairo_pattern_create_linear(-28, 0, 0, 0);
   cairo_pattern_add_color_stop_rgb(g, 0, 0.8, 0.8, 0.8);
   cairo_pattern_add_color_stop_rgb(g, 1, 1, 1, 1);
   cairo_set_source(cr, g);
@@ -199,7 +201,7 @@ Bytes PointerArrow() {
   cairo_save(cr);
   cairo_clip_preserve(cr);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
-  cairo_set_line_width(cr, 4);
+  cairo_set_line_width(cr, 3.5);
   SetRgb(cr, 0x201a10);
   cairo_stroke(cr);
   cairo_restore(cr);
