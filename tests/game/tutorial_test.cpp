@@ -373,9 +373,12 @@ TEST(TutorialScenario, TheWholeLessonFromTheWelcomeToFinish) {
         const auto score = YangScore(recorder, fire ? 695 : 897);
         ASSERT_EQ(score.size(), 2u) << "yang's Seng and Ko counts";
         EXPECT_EQ(score[0]->Utf8() + score[1]->Utf8(), fire ? "1/0" : "0/1");
-        const double symbolX = fire ? 709 : 911;
-        ExpectArrowPointsAt(gGame->arrowAnchorX - 54, gGame->arrowAnchorY + 64, 25, 56,
-                            {score, {{symbolX, 55, 18}}}, "step " + std::to_string(s) + "'s score column");
+        // The column's symbol and, beside fire, earth's, where the arrow's
+        // body stands.
+        Keep keep{score, {{fire ? 709.0 : 911.0, 55, 16.5}}};
+        if (fire) keep.circles.push_back({776, 55, 16.5});
+        ExpectArrowPointsAt(gGame->arrowAnchorX - 54, gGame->arrowAnchorY + 64, 25, 56, keep,
+                            "step " + std::to_string(s) + "'s score column");
         Shot("tutorial_arrow_step_" + std::to_string(s));
       }
       if (s == 16) {

@@ -51,22 +51,28 @@ void Frame(cairo_t* cr, double x, double y, double w, double h, double alpha) {
   cairo_stroke(cr);
 }
 
-// The console along the top: the turn line and the hand on the left, the
-// score area (or a network game's chat) on the right. Both sides' text is
-// written on it, white and black, so it is one flat mid tone; its rims and
-// rules lie between the lines of text.
-void Console(cairo_t* cr) {
-  constexpr double left = 172, top = 4, right = 966, bottom = 156;
-  RoundedRect(cr, left, top, right - left, bottom - top, 12);
+// A flat mid-toned plate with a dark rim and a gold line `inset` inside it.
+void LacqueredPlate(cairo_t* cr, double left, double top, double right, double bottom, double radius,
+                    double inset) {
+  RoundedRect(cr, left, top, right - left, bottom - top, radius);
   SetRgb(cr, kMidToneBronze);
   cairo_fill_preserve(cr);
   SetRgb(cr, 0x2a1c0a);
   cairo_set_line_width(cr, 3);
   cairo_stroke(cr);
-  RoundedRect(cr, left + 4, top + 4, right - left - 8, bottom - top - 8, 9);
+  RoundedRect(cr, left + inset, top + inset, right - left - 2 * inset, bottom - top - 2 * inset,
+              radius - 5);
   SetRgb(cr, 0xe0bc70, 0.6);
   cairo_set_line_width(cr, 1);
   cairo_stroke(cr);
+}
+
+// The console along the top: the turn line and the hand on the left, the
+// score area (or a network game's chat) on the right. Both sides' text is
+// written on it, white and black, so it is one flat mid tone; its rims and
+// rules lie between the lines of text.
+void Console(cairo_t* cr) {
+  LacqueredPlate(cr, 172, 4, 966, 156, 12, 4);
   // Between hand and score area, below the Solitaire line, which may run on.
   cairo_move_to(cr, 512.5, 46);
   cairo_line_to(cr, 512.5, 146);
@@ -134,17 +140,8 @@ Bytes ScoreOverlay() {
   // the side columns differ from it in hue only.
   Canvas canvas(1024, 768);
   cairo_t* cr = canvas.cr();
-  const double left = 236, right = 744, top = 168, bottom = 640;
-  RoundedRect(cr, left, top, right - left, bottom - top, 16);
-  SetRgb(cr, kMidToneBronze);
-  cairo_fill_preserve(cr);
-  SetRgb(cr, 0x2a1c0a);
-  cairo_set_line_width(cr, 3);
-  cairo_stroke(cr);
-  RoundedRect(cr, left + 6, top + 6, right - left - 12, bottom - top - 12, 11);
-  SetRgb(cr, 0xe0bc70, 0.6);
-  cairo_set_line_width(cr, 1);
-  cairo_stroke(cr);
+  const double left = 236, right = 744;
+  LacqueredPlate(cr, left, 168, right, 640, 16, 6);
 
   // Side columns: ivory lacquer for yang, slate for yin.
   const double yangX[3] = {400, 444, 498}, yinX[3] = {593, 637, 691};

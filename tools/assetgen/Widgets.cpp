@@ -171,12 +171,13 @@ Bytes PointerArrow() {
   // left. So it points the way of the line from the image's middle to that
   // thing, with its tip a little below and right of the middle: at the far
   // end of the bob the tip meets the rim of a tile or cell pointed at and
-  // stops short of the figures below a score symbol, and all along the bob
+  // stops short of the figures below a score symbol without touching the
+  // symbol to their right, and all along the bob
   // a slim head keeps off the end of the turn line beside the first hand
   // tile. The body reaches away up and to the right. Drawn light because
   // the game tints it with a pulsing grey.
   constexpr int kSize = 120;
-  constexpr double kTipDx = 8, kTipDy = 8;
+  constexpr double kTipDx = 6, kTipDy = 7;
   Canvas canvas(kSize, kSize);
   cairo_t* cr = canvas.cr();
   cairo_translate(cr, kSize / 2.0 + kTipDx, kSize / 2.0 + kTipDy);
@@ -185,14 +186,14 @@ Bytes PointerArrow() {
   // is set; short, so that at the top of its bob it stays off what stands
   // round the point it is set at.
   cairo_move_to(cr, 0, 0);
-  cairo_line_to(cr, -14, -6);
-  cairo_line_to(cr, -11.5, -3);
-  cairo_line_to(cr, -28, -3);
-  cairo_line_to(cr, -28, 3);
-  cairo_line_to(cr, -11.5, 3);
-  cairo_line_to(cr, -14, 6);
+  cairo_line_to(cr, -10, -5);
+  cairo_line_to(cr, -7.5, -2.5);
+  cairo_line_to(cr, -24, -2.5);
+  cairo_line_to(cr, -24, 2.5);
+  cairo_line_to(cr, -7.5, 2.5);
+  cairo_line_to(cr, -10, 5);
   cairo_close_path(cr);
-  cairo_pattern_t* g = cairo_pattern_create_linear(-28, 0, 0, 0);
+  cairo_pattern_t* g = cairo_pattern_create_linear(-24, 0, 0, 0);
   cairo_pattern_add_color_stop_rgb(g, 0, 0.8, 0.8, 0.8);
   cairo_pattern_add_color_stop_rgb(g, 1, 1, 1, 1);
   cairo_set_source(cr, g);
@@ -201,7 +202,7 @@ Bytes PointerArrow() {
   cairo_save(cr);
   cairo_clip_preserve(cr);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
-  cairo_set_line_width(cr, 3.5);
+  cairo_set_line_width(cr, 3);
   SetRgb(cr, 0x201a10);
   cairo_stroke(cr);
   cairo_restore(cr);
@@ -223,6 +224,9 @@ Bytes Spark() {
   return canvas.Png();
 }
 
+// Small enough to leave the lesson's arrow room between two symbols.
+constexpr double kScoreSymbolRadius = 16;
+
 Bytes ScoreSymbols() {
   // The five element symbols over the score columns, which start 4, 70,
   // 137, 205 and 272 pixels from the image's left edge.
@@ -230,7 +234,7 @@ Bytes ScoreSymbols() {
   cairo_t* cr = canvas.cr();
   const double columns[5] = {4, 70, 137, 205, 272};
   for (int e = 0; e < 5; ++e) {
-    DrawMedallion(cr, e, columns[e] + 14, 25, 18, 0x5a4020);
+    DrawMedallion(cr, e, columns[e] + 14, 25, kScoreSymbolRadius, 0x5a4020);
   }
   return canvas.Png();
 }
