@@ -14,7 +14,6 @@ namespace {
 
 constexpr int kRoleX = 325, kNameX = 545;
 constexpr int kFirstRoleY = 255, kRoleGap = 30;
-constexpr int kFirstBuiltWithY = 430, kBuiltWithGap = 25;
 constexpr int kStyleLight = 1, kStyleDark = 2;
 
 struct Credit {
@@ -31,19 +30,24 @@ constexpr std::array<Credit, 6> kCredits = {{
     {u"Beta Testers:", u"The Kelvara team"},
 }};
 
-// Below the team, in its two columns, row by row and the left column first:
-// the libraries inside the game, each with its licence in short.
-constexpr std::array<const char16_t*, 8> kBuiltWith = {
-    u"Built with:",           u"SDL2, SDL2_mixer (zlib)",
-    u"FreeType (FTL)",        u"libpng, zlib (libpng, zlib)",
-    u"libjpeg-turbo (IJG)",   u"libogg, libvorbis (BSD)",
-    u"ENet, libcurl (MIT, curl)", u"DejaVu fonts (Bitstream Vera)",
+// Below the team, under a heading of their own, the libraries inside the
+// game, each with its licence in short: a list of two columns that meet at
+// the middle of the screen, set apart from the team's roles and names, in
+// rows closer than theirs, the odd one last in the middle.
+constexpr const char16_t* kBuiltWithHeading = u"Built with:";
+constexpr std::array<const char16_t*, 7> kLibraries = {
+    u"SDL2, SDL2_mixer (zlib)",    u"FreeType (FTL)",
+    u"libpng, zlib (libpng, zlib)", u"libjpeg-turbo (IJG)",
+    u"libogg, libvorbis (BSD)",    u"ENet, libcurl (MIT, curl)",
+    u"DejaVu fonts (Bitstream Vera)",
 };
+constexpr int kBuiltWithY = 430, kFirstLibraryY = 452, kLibraryGap = 22;
+constexpr int kListMiddleX = 512, kListGutter = 10;
 // The whole licences, and the tools the game is made with, stand in a file
 // of the game folder; the line naming it sits between the libraries and the
 // rights notice.
 constexpr const char16_t* kLicencesLine = u"Licence texts and the tools we used: docs/Licences.txt";
-constexpr int kLicencesY = 535;
+constexpr int kLicencesY = 540;
 
 // The address as a player reads it: the host name without the scheme.
 String ShortAddress(std::string_view address) {
@@ -65,10 +69,18 @@ void DrawTeam() {
 }
 
 void DrawBuiltWith() {
-  for (size_t i = 0; i < kBuiltWith.size(); ++i) {
-    const int x = i % 2 == 0 ? kRoleX : kNameX;
-    const int y = kFirstBuiltWithY + static_cast<int>(i / 2) * kBuiltWithGap;
-    gGameText->DrawLabel(kBuiltWith[i], x, y, kStyleLight, 0, 1.0f, 0);
+  gGameText->DrawLabel(kBuiltWithHeading, kListMiddleX, kBuiltWithY, kStyleDark, 1, 1.0f, 0);
+  for (size_t i = 0; i < kLibraries.size(); ++i) {
+    const String name = kLibraries[i];
+    const int y = kFirstLibraryY + static_cast<int>(i / 2) * kLibraryGap;
+    const bool alone = i + 1 == kLibraries.size() && i % 2 == 0;
+    if (alone) {
+      gGameText->DrawLabel(name, kListMiddleX, y, kStyleLight, 1, 1.0f, 0);
+    } else if (i % 2 == 0) {
+      gGameText->DrawLabel(name, kListMiddleX - kListGutter - TextWidthPx(name), y, kStyleLight, 0, 1.0f, 0);
+    } else {
+      gGameText->DrawLabel(name, kListMiddleX + kListGutter, y, kStyleLight, 0, 1.0f, 0);
+    }
   }
   gGameText->DrawLabel(kLicencesLine, 512, kLicencesY, kStyleLight, 1, 1.0f, 0);
 }

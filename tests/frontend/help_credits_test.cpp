@@ -216,7 +216,7 @@ TEST(CreditsScreenTest, LinesStandApartInsideTheRingAndTheLibrariesHaveTheirLice
     // A library line reads "name, name (licence, licence)".
     const std::string text = line.Utf8();
     const size_t open = text.find(" (");
-    if (open == std::string::npos || line.y < 430 || line.y > 505) continue;
+    if (open == std::string::npos || line.y < 430 || line.y > 520) continue;
     std::string names = text.substr(0, open);
     for (size_t at = 0; at <= names.size();) {
       const size_t comma = std::min(names.find(", ", at), names.size());

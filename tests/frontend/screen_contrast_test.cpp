@@ -1,7 +1,8 @@
-// Every label of every front-end screen stands out from the art behind it.
-// The labels are found as the screens draw them, so a label added, moved or
-// restyled is measured too; what is drawn faded (a disabled button or value)
-// is left out, as it is not meant to stand out.
+// Every label of every screen stands out from the art behind it: the menus,
+// the game screen of every style with either side to move, the result screen
+// and the name entry. The labels are found as the screens draw them, so a
+// label added, moved or restyled is measured too; what is drawn faded (a
+// disabled button or value) is left out, as it is not meant to stand out.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -25,27 +26,38 @@ using frontkit::Settled;
 using frontkit::Shot;
 using harness::GameFolder;
 
-// WCAG asks 4.5:1 of body text; below 3:1 even large text reads poorly.
-constexpr double kFailBelow = 3.0;
+// WCAG asks 4.5:1 of body text.
+constexpr double kFloor = 4.5;
+// The event ticker lays a white box under its line, lighter under yang's
+// white text than under yin's black, so no one ground gives both sides more
+// than about 3.8:1; its line is large text, for which WCAG asks 3:1.
+constexpr double kTickerFloor = 3.75;
+
+void Nothing() {}
+bool Always() { return true; }
 
 struct Visit {
   std::string name;
   int screen;
-  std::function<void()> prepare;  // before the screen is entered
-  std::function<void()> arrived;  // once it shows, before the frame that is measured
+  std::function<void()> prepare = Nothing;  // before the screen is entered
+  std::function<void()> arrived = Nothing;  // once it shows and is ready
+  std::function<bool()> ready = Always;     // before `arrived`
+  std::function<bool()> shown = Always;     // after it: the frame to measure has come
+  double floor = kFloor;
+  // Labels that are not measured: under the name entry's highlight, say.
+  std::function<bool(const contrast::DrawnText&)> leftOut = [](const contrast::DrawnText&) { return false; };
 };
-
-void Nothing() {}
 
 // Measures the labels of the last frame; the lowest is reported, any below
 // the limit fails.
 void Measure(const Visit& visit, const contrast::Recorder& recorder) {
-  const std::vector<contrast::DrawnText> labels = recorder.ShownLabels();
+  std::vector<contrast::DrawnText> labels = recorder.ShownLabels();
+  std::erase_if(labels, visit.leftOut);
   ASSERT_FALSE(labels.empty()) << visit.name << " shows no label";
   const contrast::DrawnText* lowest = nullptr;
   for (const contrast::DrawnText& label : labels) {
     const double ratio = label.Contrast();
-    EXPECT_GE(ratio, kFailBelow) << visit.name << ": \"" << label.Utf8() << "\" at (" << label.x << ", "
+    EXPECT_GE(ratio, visit.floor) << visit.name << ": \"" << label.Utf8() << "\" at (" << label.x << ", "
                                  << label.y << ") reads at " << ratio << ":1";
     if (!lowest || ratio < lowest->Contrast()) lowest = &label;
   }
@@ -72,10 +84,12 @@ void Tour(const std::vector<Visit>& visits, bool holdAGame = false) {
            visit.prepare();
            gSystem->ChangeScreen(visit.screen);
          })
-        .OnScreen(visit.screen, [&visit] { visit.arrived(); })
+        .When([&visit] { return Settled(visit.screen) && visit.ready(); }, [&visit] { visit.arrived(); })
+        .When(visit.shown, Nothing)
         .Then([&visit, &recorder] { Measure(visit, recorder); });
   }
-  EXPECT_TRUE(steps.Run());
+  // A game's intro takes some 140 frames; no visit takes twice that.
+  EXPECT_TRUE(steps.Run(300 * static_cast<int>(visits.size() + 1)));
   gGame.reset();
 }
 
@@ -117,6 +131,109 @@ TEST(ScreenContrastTest, EveryHelpPageReadsClearlyUnderItsButtons) {
                       [page] { gSystem->ShowHelpPage(page); }});
   }
   Tour(visits, true);
+}
+
+// The game is past its intro and takes input.
+bool BoardReady() {
+  return Settled(ScreenGame) && gGame && gGame->introDelay == 0 && gSystem->inputBlocked == 0;
+}
+
+// Score rows full of figures, one and two digits, Seng and Ko, both sides.
+void FillScores(TGame& g) {
+  for (int side = SideYang; side <= SideYin; ++side) {
+    for (int kind = TileWood; kind <= TileWater; ++kind) {
+      g.scores[kind][kSeng][side] = kind - TileWood + side;
+      g.scores[kind][kKo][side] = kind == TileWater ? 12 : kind - TileWood;
+    }
+  }
+}
+
+// A game of the style with `side` to move: a human's turn, or with `computer`
+// the computer's, which writes its level under the turn line. Its move takes
+// more frames than the measuring does.
+Visit GameScreen(int style, int side, int yinType, bool prompt = false) {
+  const std::string who = side == SideYang ? "yang" : "yin";
+  Visit v{"game-" + platform::ToUtf8(gGameStyleNames[style]) + "-" + who + (prompt ? "-prompt" : ""),
+          ScreenGame};
+  v.prepare = [style, yinType] { gGame = TGame::Create(style, DeckSmall, PlayerHuman, yinType, 0); };
+  v.ready = BoardReady;
+  v.arrived = [side, prompt] {
+    gGame->current = side;
+    gGame->FillHand();
+    gGame->promptPending = prompt ? 1 : 0;
+    FillScores(*gGame);
+  };
+  return v;
+}
+
+// A line of the event ticker in the side's style, measured once it holds.
+Visit Ticker(int style, int side) {
+  Visit v = GameScreen(style, SideYang, PlayerNovice);
+  v.name = "ticker-" + platform::ToUtf8(gGameStyleNames[style]) + (side == SideYang ? "-yang" : "-yin");
+  v.arrived = [side] { gGame->ticker.Add(gSideNames[side] + u" Earth Tile Created", side); };
+  v.shown = [] { return gGame->ticker.current && gGame->ticker.alpha >= 1.0f; };
+  v.floor = kTickerFloor;
+  v.leftOut = [](const contrast::DrawnText& t) { return t.y != 743; };
+  return v;
+}
+
+// Ends the game held with the side ahead; a winning human is asked for a name.
+Visit Result(const std::string& name, int winner) {
+  Visit v{name, ScreenGameOver};
+  v.prepare = [winner] {
+    FillScores(*gGame);
+    gGame->scores[TileFire][kSeng][winner] += 10;
+    gGame->ComputeBonuses();
+    gGame->EndGame();
+    gGame->gameSeconds = 754;
+  };
+  return v;
+}
+
+Visit NewGame(int style, int yinType) {
+  Visit v{"start-" + platform::ToUtf8(gGameStyleNames[style]), ScreenGame};
+  v.prepare = [style, yinType] { gGame = TGame::Create(style, DeckSmall, PlayerHuman, yinType, 0); };
+  v.ready = BoardReady;
+  return v;
+}
+
+TEST(ScreenContrastTest, EveryStylesGameScreenReadsClearlyForEitherSideToMove) {
+  std::vector<Visit> visits;
+  for (int style : {StyleTutorial, StyleDragon, StyleSnake, StyleTiger, StyleSolitaire}) {
+    visits.push_back(GameScreen(style, SideYang, PlayerNovice));
+    // A lesson's or a Solitaire game's computer has no turn of its own to
+    // show here, so yin is a human there.
+    const bool computer = style != StyleTutorial && style != StyleSolitaire;
+    visits.push_back(GameScreen(style, SideYin, computer ? PlayerNovice : PlayerHuman));
+  }
+  visits.push_back(GameScreen(StyleDragon, SideYang, PlayerHuman, true));
+  visits.push_back(GameScreen(StyleDragon, SideYin, PlayerHuman, true));
+  for (int style : {StyleTutorial, StyleSnake}) {
+    visits.push_back(Ticker(style, SideYang));
+    visits.push_back(Ticker(style, SideYin));
+  }
+  Tour(visits);
+}
+
+TEST(ScreenContrastTest, TheResultOfAWonGameAndTheNameEntryReadClearly) {
+  Visit nameEntry{"name-entry", ScreenHighScores, [] { gSystem->highScoreStyle = StyleDragon; }};
+  nameEntry.ready = [] { return gSystem->nameEntryPending != 0; };
+  // The table's rules fill the row in entry with half-white, under which no
+  // ground brings white text to 4.5:1; the rest of the table is measured.
+  nameEntry.leftOut = [](const contrast::DrawnText& t) {
+    const String& row = gSystem->nameEntryRow[SideYang];
+    return !row.empty() && t.y == 255 + 30 * std::stoi(platform::ToUtf8(row));
+  };
+  const std::vector<Visit> visits = {
+      NewGame(StyleTiger, PlayerNovice),
+      Result("result-yin-wins", SideYin),
+      NewGame(StyleDragon, PlayerNovice),
+      Result("result-yang-wins", SideYang),
+      nameEntry,
+      NewGame(StyleSolitaire, PlayerNovice),
+      Result("result-solitaire", SideYang),
+  };
+  Tour(visits);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // from the first run's PLAY TUTORIAL to "Finish".
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <map>
 #include <memory>
@@ -399,13 +400,92 @@ void ExpectArrowClearOf(const contrast::DrawnText* text, float anchorX, float an
   }
 }
 
-// Yang's score texts on the fire column, the Seng count and then the Ko count.
-std::vector<const contrast::DrawnText*> YangFireScore(const contrast::Recorder& recorder) {
+// Yang's score texts on a column of the score area, the Seng count and then
+// the Ko count.
+std::vector<const contrast::DrawnText*> YangScore(const contrast::Recorder& recorder, int columnX) {
   std::vector<const contrast::DrawnText*> texts;
   for (const contrast::DrawnText& t : recorder.Last()) {
-    if (t.outlined && t.y == 83 && t.x >= 695 && t.x < 740) texts.push_back(&t);
+    if (t.outlined && t.y == 83 && t.x >= columnX && t.x < columnX + 45) texts.push_back(&t);
   }
   return texts;
+}
+
+// What an arrow must leave uncovered: boxes of text and the round symbols.
+struct Keep {
+  std::vector<const contrast::DrawnText*> texts;
+  struct Circle {
+    double x, y, r;
+  };
+  std::vector<Circle> circles;
+  bool Holds(double x, double y) const {
+    for (const auto* t : texts) {
+      if (x >= t->x - 1 && x < t->x + t->w + 1 && y >= t->y && y < t->y + t->h * 4 / 5) return true;
+    }
+    for (const Circle& c : circles) {
+      if (std::hypot(x - c.x, y - c.y) <= c.r) return true;
+    }
+    return false;
+  }
+};
+
+// A tile's element symbol and the badge with its points below it; an empty
+// cell keeps the same room for the tile to come.
+Keep TileFace(int x, int y) { return {{}, {{x + 0.0, y - 8.0, 25}, {x + 0.0, y + 35.0, 11}}}; }
+
+// The sine of the angle between two directions.
+double Sine(double ax, double ay, double bx, double by) {
+  return (ax * by - ay * bx) / (std::hypot(ax, ay) * std::hypot(bx, by) + 1e-9);
+}
+
+// The arrow, as the game draws it for a thing at (targetX, targetY), points
+// at it all along its bob: its axis, from the middle of its body to its tip
+// (the opaque pixel furthest towards the lower left), runs the way of the
+// line from the arrow's place to the thing, the thing lies ahead of the tip
+// on it, and nearer the tip than the body; at the far end the tip has come
+// within `reach` pixels of the thing's middle and no nearer than `rim`; and
+// at no point of the way does any of it lie on what is to be kept in view.
+void ExpectArrowPointsAt(int targetX, int targetY, double rim, double reach, const Keep& keep,
+                         const std::string& what) {
+  const platform::Image& arrow = *gGfx->arrow;
+  int tipX = 0, tipY = 0;
+  double furthest = -1e9, bodyX = 0, bodyY = 0, opaque = 0;
+  for (int py = 0; py < arrow.Height(); ++py) {
+    for (int px = 0; px < arrow.Width(); ++px) {
+      if (arrow.AlphaAt(0, px, py) < 128) continue;
+      bodyX += px, bodyY += py, opaque += 1;
+      const double along = -54.0 * px + 64.0 * py;
+      if (along > furthest) furthest = along, tipX = px, tipY = py;
+    }
+  }
+  ASSERT_GT(opaque, 0);
+  bodyX /= opaque, bodyY /= opaque;
+  EXPECT_LT(std::abs(Sine(tipX - bodyX, tipY - bodyY, -54, 64)), 0.1) << "the arrow points aside";
+  for (float bob = 0.0f; bob >= -23.5f; bob -= 0.5f) {
+    const int x = static_cast<int>(targetX + 54 + bob), y = static_cast<int>(targetY - 64 - bob);
+    const double tx = x - arrow.HandleX() + tipX, ty = y - arrow.HandleY() + tipY;
+    const double bx = x - arrow.HandleX() + bodyX, by = y - arrow.HandleY() + bodyY;
+    const double tipToTarget = std::hypot(targetX - tx, targetY - ty);
+    EXPECT_LT(std::abs(Sine(tx - bx, ty - by, targetX - tx, targetY - ty)), 0.35)
+        << what << ": from (" << x << ", " << y << ") the tip points aside";
+    EXPECT_LT(tipToTarget, std::hypot(targetX - bx, targetY - by)) << what << ": the tip faces away";
+    if (bob == -23.5f) {
+      EXPECT_LE(tipToTarget, reach) << what << ": the tip stops short";
+      EXPECT_GE(tipToTarget, rim) << what << ": the tip runs into it";
+    }
+    bool covers = false;
+    for (int py = 0; py < arrow.Height() && !covers; ++py) {
+      for (int px = 0; px < arrow.Width() && !covers; ++px) {
+        covers = arrow.AlphaAt(0, px, py) >= 32 && keep.Holds(x - arrow.HandleX() + px, y - arrow.HandleY() + py);
+      }
+    }
+    EXPECT_FALSE(covers) << what << ": the arrow at (" << x << ", " << y << ") covers it";
+  }
+}
+
+// A hand tile or a cell: the tip meets the hexagon's rim, 50 pixels out on
+// the arrow's line.
+void ExpectArrowPointsAtTile(int x, int y, const std::string& what) {
+  ExpectArrowPointsAt(x, y, 46, 58, TileFace(x, y), what);
 }
 
 void AddPlacementStep(Script& steps, int s, const TTutorial& step, const contrast::Recorder* recorder) {
@@ -415,12 +495,13 @@ void AddPlacementStep(Script& steps, int s, const TTutorial& step, const contras
                EXPECT_EQ(SlotCount(*gGame), 1) << "step " << s;
                EXPECT_EQ(gGame->board[step.targetX][step.targetY].isSlot, 1) << "step " << s;
                if (s == 6) Shot("tutorial_placement_step");
-               if (s == 2 && recorder) {
-                 const TTile& tile = gGame->hand[step.handSlot][SideYang];
+               const TTile& tile = gGame->hand[step.handSlot][SideYang];
+               ExpectArrowPointsAtTile(tile.x, tile.y, "step " + std::to_string(s) + "'s hand tile");
+               if (recorder) {
                  ExpectArrowClearOf(recorder->Find("Yang Turn"), tile.x + 54.0f, tile.y - 64.0f,
                                     "the turn line beside the highlighted hand tile");
-                 Shot("tutorial_hand_tile");
                }
+               Shot("tutorial_hand_tile_" + std::to_string(s));
                // Another hand tile cannot be taken.
                playkit::ClickHandSlot(step.handSlot == 1 ? 2 : 1);
              })
@@ -430,7 +511,9 @@ void AddPlacementStep(Script& steps, int s, const TTutorial& step, const contras
       })
       .Then([s, step] {
         EXPECT_EQ(gGame->selectedSlot, step.handSlot);
-        if (s == 2) Shot("tutorial_held_tile");
+        const TTile& cell = gGame->board[step.targetX][step.targetY];
+        ExpectArrowPointsAtTile(cell.x, cell.y, "step " + std::to_string(s) + "'s target cell");
+        Shot("tutorial_held_tile_" + std::to_string(s));
         const CellPos wrong = WrongCell(step);
         playkit::ClickCell(wrong.x, wrong.y);
       })
@@ -483,19 +566,25 @@ TEST(TutorialScenario, TheWholeLessonFromTheWelcomeToFinish) {
       if (s == 1) Shot("tutorial_first_step");
       if (s == 4) Shot("tutorial_lesson_one");
       if (s == 14) Shot("tutorial_lesson_three");
-      if (s == 8) {
-        EXPECT_EQ(gGame->scores[TileFire][kSeng][SideYang], 1) << "the fire just created";
-        EXPECT_EQ(gGame->arrowAnchorX, 746);
-        const auto fire = YangFireScore(recorder);
-        ASSERT_EQ(fire.size(), 2u) << "yang's fire Seng and Ko counts";
-        EXPECT_EQ(fire[0]->Utf8() + fire[1]->Utf8(), "1/0");
-        for (const contrast::DrawnText* count : fire) {
-          ExpectArrowClearOf(count, gGame->arrowAnchorX, gGame->arrowAnchorY, "yang's fire score");
-        }
-        Shot("tutorial_arrow_step");
-      }
-      if (s == 13) {
-        EXPECT_EQ(gGame->scores[TileWater][kKo][SideYang], 1) << "yin's water destroyed";
+      if (s == 8 || s == 13) {
+        // The score area's column the step speaks of: its symbol and yang's
+        // figures below it, which the arrow points at from above and to the
+        // right, coming within a few pixels of the figures' top.
+        const bool fire = s == 8;
+        EXPECT_EQ(gGame->scores[fire ? TileFire : TileWater][fire ? kSeng : kKo][SideYang], 1)
+            << (fire ? "the fire just created" : "yin's water destroyed");
+        EXPECT_EQ(gGame->arrowAnchorX, fire ? 746 : 970);
+        EXPECT_EQ(gGame->arrowAnchorY, 46);
+        const auto score = YangScore(recorder, fire ? 695 : 897);
+        ASSERT_EQ(score.size(), 2u) << "yang's Seng and Ko counts";
+        EXPECT_EQ(score[0]->Utf8() + score[1]->Utf8(), fire ? "1/0" : "0/1");
+        // The column's symbol and, beside fire, earth's, where the arrow's
+        // body stands.
+        Keep keep{score, {{fire ? 709.0 : 911.0, 55, 16.5}}};
+        if (fire) keep.circles.push_back({776, 55, 16.5});
+        ExpectArrowPointsAt(gGame->arrowAnchorX - 54, gGame->arrowAnchorY + 64, 25, 56, keep,
+                            "step " + std::to_string(s) + "'s score column");
+        Shot("tutorial_arrow_step_" + std::to_string(s));
       }
       if (s == 16) {
         EXPECT_EQ(gGame->tutorialDeckIndex, 20) << "nineteen scripted tiles dealt";

@@ -164,12 +164,12 @@ TEST(Images, TheLogoStandsInTheMiddleAndTheArrowTipsAtItsCentre) {
   const int cx = arrow.width / 2, cy = arrow.height / 2;
   const Box body = OpaqueBox(arrow, 128);
   EXPECT_GE(body.left, cx - 2) << "nothing of the arrow left of its tip";
-  EXPECT_LE(body.bottom, cy + 8) << "nothing of the arrow much below its tip";
-  EXPECT_GT(body.right, cx + 25) << "the body reaches away to the right";
+  EXPECT_LE(body.bottom, cy + 10) << "nothing of the arrow much below its tip";
+  EXPECT_GT(body.right, cx + 20) << "the body reaches away to the right";
   EXPECT_LT(body.top, cy - 8) << "and up";
   bool tipNearCentre = false;
-  for (int y = cy - 6; y <= cy + 6; ++y) {
-    for (int x = cx - 6; x <= cx + 6; ++x) tipNearCentre |= arrow.Alpha(x, y) >= 128;
+  for (int y = cy - 8; y <= cy + 8; ++y) {
+    for (int x = cx - 8; x <= cx + 8; ++x) tipNearCentre |= arrow.Alpha(x, y) >= 128;
   }
   EXPECT_TRUE(tipNearCentre) << "the tip stands beside the centre";
 }

@@ -22,6 +22,17 @@ Bytes DialoguePanel();
 Bytes MenuOptionsPanel();
 // The mid-toned plate that the menus' text stands on.
 void MidTonePlate(cairo_t* cr, double x, double y, double w, double h, double radius);
+// A colour of the hue given whose relative luminance is the one given. At
+// kMidTone both black and white text on it reach 4.5:1, so every plate that
+// both sides' text stands on keeps to it, in whatever hue.
+unsigned AtLuminance(unsigned hue, double luminance);
+inline constexpr double kMidTone = 0.179;
+inline constexpr unsigned kMidToneBronze = 0x897156;
+// The dark of the event ticker's rail and of the panel frame that can lie
+// under it. The ticker lays a white box under its line, lighter under
+// yang's white text than under yin's black; on this ground the two come
+// out alike, at about 3.8:1 each, the most one ground gives both.
+inline constexpr double kTickerGround = 0.038;
 
 // Full-screen images.
 Bytes BoardOverlay();

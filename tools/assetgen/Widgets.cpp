@@ -11,7 +11,10 @@
 namespace assetgen {
 namespace {
 
-constexpr int kPanelImageWidth = 520, kPanelLeft = 36;
+constexpr int kPanelImageWidth = 520, kPanelImageHeight = 660, kPanelLeft = 36;
+// The image's top lies at screen y 222; the plate ends 6 pixels above the
+// screen's bottom edge.
+constexpr int kPanelPlateBottom = 768 - 222 - 6;
 
 void ButtonIcon(cairo_t* cr, int icon, double cx, double cy, unsigned ink) {
   SetRgb(cr, ink);
@@ -163,30 +166,34 @@ Bytes MousePointers() {
 }
 
 Bytes PointerArrow() {
-  // The game draws the arrow centred on the point it shows and bobs it
-  // towards the lower left, so the tip stands just right of the middle of
-  // the image and the body reaches away up and to the right.
-  // Beside a hand tile the point shown is the end of the turn line: the
-  // arrow points left and only a little down, so that as it bobs nothing of
-  // it, the upper barb included, crosses that line's last letters. Drawn
-  // light because the game tints it with a pulsing grey.
+  // The game draws the arrow centred on a point 54 pixels right of and 64
+  // above what it shows, and bobs it up to 23.5 pixels towards the lower
+  // left. So it points the way of the line from the image's middle to that
+  // thing, with its tip a little below and right of the middle: at the far
+  // end of the bob the tip meets the rim of a tile or cell pointed at and
+  // stops short of the figures below a score symbol without touching the
+  // symbol to their right, and all along the bob
+  // a slim head keeps off the end of the turn line beside the first hand
+  // tile. The body reaches away up and to the right. Drawn light because
+  // the game tints it with a pulsing grey.
   constexpr int kSize = 120;
-  constexpr double kLean = 15 * M_PI / 180;
+  constexpr double kTipDx = 6, kTipDy = 7;
   Canvas canvas(kSize, kSize);
   cairo_t* cr = canvas.cr();
-  cairo_translate(cr, kSize / 2.0 + 4, kSize / 2.0 + 2);
-  cairo_rotate(cr, M_PI - kLean);  // from pointing right to pointing left and a little down
-  // The outline is stroked inside the shape only, so the tip ends where it is set.
-  // Short enough to end before the deck count that follows the turn line.
+  cairo_translate(cr, kSize / 2.0 + kTipDx, kSize / 2.0 + kTipDy);
+  cairo_rotate(cr, std::atan2(64.0, -54.0));  // from pointing right to pointing at the thing
+  // The outline is stroked inside the shape only, so the tip ends where it
+  // is set; short, so that at the top of its bob it stays off what stands
+  // round the point it is set at.
   cairo_move_to(cr, 0, 0);
-  cairo_line_to(cr, -18, -8.5);
-  cairo_line_to(cr, -16, -4);
-  cairo_line_to(cr, -38, -4);
-  cairo_line_to(cr, -38, 4);
-  cairo_line_to(cr, -16, 4);
-  cairo_line_to(cr, -18, 8.5);
+  cairo_line_to(cr, -10, -5);
+  cairo_line_to(cr, -7.5, -2.5);
+  cairo_line_to(cr, -24, -2.5);
+  cairo_line_to(cr, -24, 2.5);
+  cairo_line_to(cr, -7.5, 2.5);
+  cairo_line_to(cr, -10, 5);
   cairo_close_path(cr);
-  cairo_pattern_t* g = cairo_pattern_create_linear(-38, 0, 0, 0);
+  cairo_pattern_t* g = cairo_pattern_create_linear(-24, 0, 0, 0);
   cairo_pattern_add_color_stop_rgb(g, 0, 0.8, 0.8, 0.8);
   cairo_pattern_add_color_stop_rgb(g, 1, 1, 1, 1);
   cairo_set_source(cr, g);
@@ -195,7 +202,7 @@ Bytes PointerArrow() {
   cairo_save(cr);
   cairo_clip_preserve(cr);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
-  cairo_set_line_width(cr, 4);
+  cairo_set_line_width(cr, 3);
   SetRgb(cr, 0x201a10);
   cairo_stroke(cr);
   cairo_restore(cr);
@@ -217,6 +224,9 @@ Bytes Spark() {
   return canvas.Png();
 }
 
+// Small enough to leave the lesson's arrow room between two symbols.
+constexpr double kScoreSymbolRadius = 16;
+
 Bytes ScoreSymbols() {
   // The five element symbols over the score columns, which start 4, 70,
   // 137, 205 and 272 pixels from the image's left edge.
@@ -224,30 +234,63 @@ Bytes ScoreSymbols() {
   cairo_t* cr = canvas.cr();
   const double columns[5] = {4, 70, 137, 205, 272};
   for (int e = 0; e < 5; ++e) {
-    DrawMedallion(cr, e, columns[e] + 14, 25, 18, 0x5a4020);
+    DrawMedallion(cr, e, columns[e] + 14, 25, kScoreSymbolRadius, 0x5a4020);
   }
   return canvas.Png();
 }
 
 Bytes DialoguePanel() {
-  // A light paper panel, 420 x 250, for black text.
-  Canvas canvas(420, 250);
+  // A light paper panel, 420 x 250, for black text, in a dark lacquer frame
+  // ten pixels wide (on the JPEG's block lines, so its edge stays crisp). The
+  // lesson's panel stands at the bottom left with its lower frame under the
+  // top of the event ticker's line, so the frame is the ticker rail's dark.
+  constexpr int kW = 420, kH = 250, kBand = 10;
+  Canvas canvas(kW, kH);
   cairo_t* cr = canvas.cr();
   PaintPaper(canvas, 0xf6eed9, 0xe6d6b0, 77);
-  cairo_set_line_width(cr, 3);
-  SetRgb(cr, 0x7a5a2a);
-  cairo_rectangle(cr, 4.5, 4.5, 411, 241);
-  cairo_stroke(cr);
+  cairo_rectangle(cr, 0, 0, kW, kH);
+  cairo_rectangle(cr, kBand, kBand, kW - 2 * kBand, kH - 2 * kBand);
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+  SetRgb(cr, AtLuminance(0x3c3630, kTickerGround));
+  cairo_fill(cr);
   cairo_set_line_width(cr, 1);
   SetRgb(cr, 0xa88a52);
-  cairo_rectangle(cr, 9.5, 9.5, 401, 231);
+  cairo_rectangle(cr, kBand + 1.5, kBand + 1.5, kW - 2 * kBand - 3, kH - 2 * kBand - 3);
   cairo_stroke(cr);
-  for (auto [x, y] : {std::pair{9.5, 9.5}, {410.5, 9.5}, {9.5, 240.5}, {410.5, 240.5}}) {
-    cairo_arc(cr, x, y, 4, 0, 2 * M_PI);
-    SetRgb(cr, 0x8a6a32);
-    cairo_fill(cr);
-  }
   return canvas.Jpeg();
+}
+
+namespace {
+
+double ToLinear(double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); }
+double ToEncoded(double c) { return c <= 0.0031308 ? c * 12.92 : 1.055 * std::pow(c, 1 / 2.4) - 0.055; }
+
+}  // namespace
+
+unsigned AtLuminance(unsigned hue, double luminance) {
+  // Scales the light of the hue, not its balance, until its relative
+  // luminance is the one asked; a channel that would pass full light stays
+  // there and the others make up the rest.
+  double lin[3] = {ToLinear(((hue >> 16) & 255) / 255.0), ToLinear(((hue >> 8) & 255) / 255.0),
+                   ToLinear((hue & 255) / 255.0)};
+  const double weight[3] = {0.2126, 0.7152, 0.0722};
+  for (int round = 0; round < 8; ++round) {
+    double have = 0, free = 0;
+    for (int i = 0; i < 3; ++i) {
+      have += weight[i] * lin[i];
+      if (lin[i] < 1) free += weight[i] * lin[i];
+    }
+    if (free <= 0 || std::abs(have - luminance) < 1e-6) break;
+    const double scale = 1 + (luminance - have) / free;
+    for (double& c : lin) {
+      if (c < 1) c = std::min(1.0, std::max(c, 1e-4) * scale);
+    }
+  }
+  unsigned out = 0;
+  for (int i = 0; i < 3; ++i) {
+    out = out << 8 | static_cast<unsigned>(std::lround(std::clamp(ToEncoded(lin[i]), 0.0, 1.0) * 255));
+  }
+  return out;
 }
 
 void MidTonePlate(cairo_t* cr, double x, double y, double w, double h, double radius) {
@@ -255,7 +298,7 @@ void MidTonePlate(cairo_t* cr, double x, double y, double w, double h, double ra
   // and white text on it both reach 4.5:1, and the game's labels come in
   // both (a button is black at rest and white under the pointer).
   RoundedRect(cr, x, y, w, h, radius);
-  SetRgb(cr, 0x897156);
+  SetRgb(cr, kMidToneBronze);
   cairo_fill_preserve(cr);
   SetRgb(cr, 0x3a2810);
   cairo_set_line_width(cr, 4);
@@ -270,10 +313,11 @@ Bytes MenuOptionsPanel() {
   // A tall panel behind the settings. The image is centred at (672, 552);
   // the panel in it runs from x 448 to 926 on the screen, further right than
   // left of that centre, so the tip line centred at x 695 has room, and from
-  // y 222 down past the bottom of the screen.
-  Canvas canvas(kPanelImageWidth, 660);
+  // y 228 down to y 762, just above the bottom of the screen, below the tip
+  // line. The image keeps its height; its lower part stays clear.
+  Canvas canvas(kPanelImageWidth, kPanelImageHeight);
   cairo_t* cr = canvas.cr();
-  MidTonePlate(cr, kPanelLeft, 6, kPanelImageWidth - 6 - kPanelLeft, 700, 18);
+  MidTonePlate(cr, kPanelLeft, 6, kPanelImageWidth - 6 - kPanelLeft, kPanelPlateBottom - 6, 18);
   // Knot ornament at the top.
   DrawTaiji(cr, (kPanelLeft + kPanelImageWidth - 6) / 2.0, 14, 9, 0);
   return canvas.Png();
