@@ -12,15 +12,19 @@
 #include "platform/Headless.h"
 #include "platform/Input.h"
 #include "shell/Globals.h"
+#include "shell/Sfx.h"
 #include "shell/System.h"
 #include "shell/Timer.h"
 #include "tests/support/Harness.h"
 #include "tests/support/OversizedImages.h"
+#include "tests/frontend/FrontDoorKit.h"
+#include "tests/shell/SoundTestKit.h"
 
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <cstdlib>
+#include <fstream>
 
 namespace {
 
@@ -232,6 +236,64 @@ TEST(FrameLoopTest, TheStartRemovesWhatAKilledRunLeftHalfWritten) {
   });
   EXPECT_TRUE(goneAtTheFirstFrame);
   EXPECT_TRUE(folder.Exists(".notes.txt"));
+}
+
+// Peak resident memory, in kB, from now on: the kernel's high-water mark is
+// brought down to what the process holds now.
+long long ResetPeakResidentKb() {
+  std::ofstream("/proc/self/clear_refs") << "5";
+  return harness::ProcStatusKb("VmHWM:");
+}
+
+struct MenuRun {
+  int menuFrame = 0;      // the first frame of the settled main menu
+  long long peakKb = 0;   // resident memory the run added at its peak
+  int effectsLoaded = 0;  // of the four converted effects
+  int clicksLoaded = 0;   // of the five embedded clicks
+};
+
+// Starts the program, waits for the main menu, lets the music try its
+// tracks for a second and closes.
+MenuRun RunToTheMainMenu() {
+  MenuRun run;
+  const long long before = ResetPeakResidentKb();
+  RunProgram([&](int frame) {
+    if (run.menuFrame == 0 && frontkit::Settled(ScreenMainMenu)) {
+      run.menuFrame = frame;
+      for (const TSoundFx& fx : gSfx->effects->sounds) run.effectsLoaded += fx.sound ? 1 : 0;
+      for (const TSoundFx& fx : gSfx->clicks->sounds) run.clicksLoaded += fx.sound ? 1 : 0;
+    }
+    if (run.menuFrame != 0 && frame == run.menuFrame + 60) script::RequestClose();
+  }, 15, 2000);
+  run.peakKb = harness::ProcStatusKb("VmHWM:") - before;
+  return run;
+}
+
+TEST(FrameLoopTest, SoundsAtOneHertzAreMissingAndTheMainMenuComesAsItDoesWithoutThem) {
+  const char* const converted[] = {"theme_loop", "game1", "game2", "end", "fx_seng", "fx_ko", "fx_transform"};
+  // 2044 bytes each, whole and correct; the mixer would make 1.4 GB of each.
+  const std::string oneHertz = soundtest::Wav(2000, 1, 1, 8);
+  MenuRun intact, bombed;
+  {
+    GameFolder folder;
+    intact = RunToTheMainMenu();
+  }
+  {
+    GameFolder folder;
+    for (const char* name : converted) folder.Write(std::string("sfx/") + name + ".wav", oneHertz);
+    bombed = RunToTheMainMenu();
+    for (const char* name : converted) {
+      EXPECT_EQ(folder.Read(std::string("sfx/") + name + ".wav"), oneHertz) << name << " is kept as it was";
+    }
+  }
+  ASSERT_GT(intact.menuFrame, 0);
+  EXPECT_EQ(intact.effectsLoaded, 4);
+  EXPECT_EQ(bombed.menuFrame, intact.menuFrame);
+  EXPECT_EQ(bombed.effectsLoaded, 0);
+  EXPECT_EQ(bombed.clicksLoaded, 5) << "the mixer itself works";
+  EXPECT_LT(bombed.peakKb, 256 * 1024) << "the mixer was handed a sound at 1 Hz";
+  std::printf("peak resident growth: intact %lld kB, at 1 Hz %lld kB; main menu at frame %d\n", intact.peakKb,
+              bombed.peakKb, intact.menuFrame);
 }
 
 using FrameLoopDeathTest = ::testing::Test;
