@@ -331,23 +331,33 @@ constexpr bool kAddressSanitizer = false;
 constexpr bool kAddressSanitizer = false;
 #endif
 
-TEST(FrameLoopDeathTest, AGiganticImageHeaderIsAMissingFileWithinASmallMemoryBudget) {
+TEST(FrameLoopDeathTest, AnImageBeyondTheLimitsIsAMissingFileAndTheLargestTakenFitsASmallMemoryBudget) {
   if (kAddressSanitizer) GTEST_SKIP() << "the sanitizer reserves terabytes of address space";
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   constexpr long long kBudgetMb = 400;
+  // The main menu shown for a few frames, its background drawn.
+  const auto closeOnTheMenu = [](int) {
+    static int menuFrames = 0;
+    if (frontkit::Settled(ScreenMainMenu) && ++menuFrames == 10) script::RequestClose();
+  };
   {
     GameFolder folder;
-    EXPECT_EXIT(RunWithinMemory(kBudgetMb, [](int frame) {
-                  if (frame == 3) script::RequestClose();
-                }),
-                ::testing::ExitedWithCode(0), "")
+    EXPECT_EXIT(RunWithinMemory(kBudgetMb, closeOnTheMenu), ::testing::ExitedWithCode(0), "")
         << "the intact installation does not start within the budget";
+  }
+  {
+    GameFolder folder;
+    const std::vector<uint8_t> largest = oversized::Jpeg(2048, 2048);  // the largest image taken
+    folder.Write("gfx/bg_menu.jpg", std::string(largest.begin(), largest.end()));
+    EXPECT_EXIT(RunWithinMemory(kBudgetMb, closeOnTheMenu), ::testing::ExitedWithCode(0), "")
+        << "the largest image that loads does not fit the budget";
   }
   const struct {
     const char* file;
     std::vector<uint8_t> bytes;
   } damaged[] = {
       {"gfx/bg_menu.jpg", oversized::Jpeg(65315, 65496)},    // 17 GB
+      {"gfx/bg_circle.jpg", oversized::Jpeg(8192, 8192)},    // 268 MB
       {"gfx/dialogue.jpg", oversized::Jpeg(65040, 7943)},    // 2 GB
       {"gfx/bg_overlay.png", oversized::Png(1000000, 1073)},  // 4 GB
   };
