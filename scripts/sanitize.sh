@@ -8,6 +8,11 @@ set -euo pipefail
 KELVARA_FUZZ_BUILD="${KELVARA_FUZZ_BUILD:-$KELVARA_ROOT/build-fuzz}"
 # Seconds of new inputs per harness after its corpus; a longer run by hand is in the README.
 KELVARA_FUZZ_SECONDS="${KELVARA_FUZZ_SECONDS:-10}"
+# What one input may cost. No reader asks for more than 256 MB at once (a
+# sound at the mixer's limit, as the decoder grows it), so one allocation past
+# 512 MB, or a process past 1.5 GB, is a finding; so is an input that takes
+# over 10 s.
+KELVARA_FUZZ_LIMITS=(-timeout=10 -malloc_limit_mb=512 -rss_limit_mb=1536)
 
 # Mesa's driver, which SDL loads for the display and unloads before the leak
 # check, is the only thing whose leaks are not looked at.
@@ -29,7 +34,7 @@ run_fuzz_smoke() {
     local name; name="$(basename "$harness" _fuzz)"
     local work="$fuzz/run/$name"
     rm -rf "$work" && mkdir -p "$work/new"
-    (cd "$work" && "$harness" -max_total_time="$KELVARA_FUZZ_SECONDS" -timeout=10 -rss_limit_mb=2048 \
+    (cd "$work" && "$harness" -max_total_time="$KELVARA_FUZZ_SECONDS" "${KELVARA_FUZZ_LIMITS[@]}" \
        -print_final_stats=0 "$work/new" "$fuzz/corpus/$name" >"$work/log" 2>&1) &
     pids+=($!); names+=("$name")
   done
