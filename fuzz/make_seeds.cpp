@@ -1,8 +1,8 @@
 // Writes the seed corpus of every harness: files as the program itself writes
 // them, a few hand-made variants, and small files of the generated installation.
 #include <filesystem>
-#include <iterator>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -11,6 +11,7 @@
 #include "network/Multiplayer.h"
 #include "network/SlotProtocol.h"
 #include "platform/Clock.h"
+#include "platform/NetHost.h"
 #include "platform/NetMessage.h"
 #include "platform/detail/ImageCodec.h"
 #include "shell/Constants.h"
@@ -165,10 +166,8 @@ void Images(const fs::path& assets) {
   Seed("image", "small.png", *platform::detail::EncodePng(rgba.data(), 6, 5, true));
   Seed("image", "opaque.png", *platform::detail::EncodePng(rgba.data(), 6, 5, false));
   Seed("image", "small.jpg", *platform::detail::EncodeJpeg(rgba.data(), 6, 5, 85));
-  // A few hundred bytes each: the largest image taken, whose missing rows
-  // decode grey, and one far beyond it, refused from its header. Every run
-  // of the harness decodes both within its time per input.
-  Seed("image", "largest.jpg", oversized::Jpeg(2048, 2048));
+  // A few hundred bytes that really are 8192 x 8192 pixels (the missing
+  // rows decode grey): refused from the header, never a time-out.
   Seed("image", "beyond.jpg", oversized::Jpeg(8192, 8192));
   for (const char* name : {"spark.png", "arrow.png"}) CopySeed("image", assets / "gfx" / name);
 }

@@ -20,9 +20,9 @@ namespace {
 constexpr int kFrames = 600;
 constexpr int kFrameMs = 17;
 
-// What a game reads of the shell: a blank application object and a timer.
+// What a game reads of the shell: a blank application object and a timer,
+// fresh for every input, so that none sees what the one before played.
 void MakeShell() {
-  if (gSystem) return;
   platform::UseManualClock(true, 0);
   gTimer = std::make_unique<TTimer>(TTimer::Create(60.0f));
   gSystem = std::make_unique<TSystem>(TSystem::Blank{});

@@ -41,16 +41,16 @@ int ReservedCount() { return static_cast<int>(gChannelVolumes.size()); }
 
 Mix_Chunk* AsChunk(void* chunk) { return static_cast<Mix_Chunk*>(chunk); }
 
+}  // namespace
+
 // The device may have opened at another rate or channel count than asked for;
 // a mixer that cannot say is given nothing.
-detail::MixerFormat OutputFormat() {
+detail::MixerFormat detail::MixerOutputFormat() {
   int rate = 0, channels = 0;
   Uint16 format = 0;
   if (Mix_QuerySpec(&rate, &format, &channels) == 0) return {0, 0, 0};
   return {rate, channels, static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8)};
 }
-
-}  // namespace
 
 bool StartAudio() {
   if (gStarted) return true;
@@ -99,7 +99,7 @@ std::shared_ptr<Sound> Sound::FromMemory(std::span<const uint8_t> bytes, bool lo
   // sound converted to its own format, before it plays a sample; so only a
   // WAV whose sizes hold and whose conversion costs what a sound is worth
   // gets that far. A refused sound is missing, as a damaged one is.
-  if (!detail::MixerMayLoad(bytes, OutputFormat())) return nullptr;
+  if (!detail::MixerMayLoad(bytes, detail::MixerOutputFormat())) return nullptr;
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (!rw) return nullptr;
   // Closed here, whatever the loader did: it does not free it on every failure.

@@ -27,14 +27,15 @@ build_sanitized() {
 }
 
 # Each harness reads its whole corpus, then tries new inputs for a few seconds;
-# they run side by side, one core each.
+# they run side by side, one core each. A finding is written to the harness's
+# run folder by its full path: most harnesses work in a scratch folder of their own.
 run_fuzz_smoke() {
   local fuzz="$KELVARA_FUZZ_BUILD/fuzz" pids=() names=() failed=0
   for harness in "$fuzz"/*_fuzz; do
     local name; name="$(basename "$harness" _fuzz)"
     local work="$fuzz/run/$name"
     rm -rf "$work" && mkdir -p "$work/new"
-    (cd "$work" && "$harness" -max_total_time="$KELVARA_FUZZ_SECONDS" "${KELVARA_FUZZ_LIMITS[@]}" \
+    (cd "$work" && "$harness" -max_total_time="$KELVARA_FUZZ_SECONDS" "${KELVARA_FUZZ_LIMITS[@]}" -artifact_prefix="$work/" \
        -print_final_stats=0 "$work/new" "$fuzz/corpus/$name" >"$work/log" 2>&1) &
     pids+=($!); names+=("$name")
   done

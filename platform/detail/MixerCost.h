@@ -30,5 +30,8 @@ constexpr int kMaxSoundChannels = 8;
 std::optional<uint64_t> MixerConversionCost(std::span<const uint8_t> wav, const MixerFormat& out);
 // A sound the mixer may be given: its conversion costs at most kMaxConvertedSoundBytes.
 bool MixerMayLoad(std::span<const uint8_t> wav, const MixerFormat& out);
+// The format of the open mixer, asked of it where it is opened (Audio.cpp);
+// all zero when none is open.
+MixerFormat MixerOutputFormat();
 
 }  // namespace platform::detail
