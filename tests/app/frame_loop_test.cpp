@@ -291,9 +291,9 @@ TEST(FrameLoopTest, SoundsAtOneHertzAreMissingAndTheMainMenuComesAsItDoesWithout
   EXPECT_EQ(bombed.menuFrame, intact.menuFrame);
   EXPECT_EQ(bombed.effectsLoaded, 0);
   EXPECT_EQ(bombed.clicksLoaded, 5) << "the mixer itself works";
-  EXPECT_LT(bombed.peakKb, 256 * 1024) << "the mixer was handed a sound at 1 Hz";
-  std::printf("peak resident growth: intact %lld kB, at 1 Hz %lld kB; main menu at frame %d\n", intact.peakKb,
-              bombed.peakKb, intact.menuFrame);
+  // The start itself adds 80 MB here, 160 MB under the sanitizers; one sound
+  // at 1 Hz in the mixer would add 1.4 GB.
+  EXPECT_LT(bombed.peakKb, 512 * 1024) << "the mixer was handed a sound at 1 Hz";
 }
 
 using FrameLoopDeathTest = ::testing::Test;
