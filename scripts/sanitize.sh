@@ -35,8 +35,8 @@ run_fuzz_smoke() {
     local name; name="$(basename "$harness" _fuzz)"
     local work="$fuzz/run/$name"
     rm -rf "$work" && mkdir -p "$work/new"
-    (cd "$work" && "$harness" -max_total_time="$KELVARA_FUZZ_SECONDS" "${KELVARA_FUZZ_LIMITS[@]}" -artifact_prefix="$work/" \
-       -print_final_stats=0 "$work/new" "$fuzz/corpus/$name" >"$work/log" 2>&1) &
+    (cd "$work" && "$harness" -max_total_time="$KELVARA_FUZZ_SECONDS" "${KELVARA_FUZZ_LIMITS[@]}" \
+       -artifact_prefix="$work/" -print_final_stats=0 "$work/new" "$fuzz/corpus/$name" >"$work/log" 2>&1) &
     pids+=($!); names+=("$name")
   done
   for i in "${!pids[@]}"; do
