@@ -1,4 +1,4 @@
-// PNG and JPEG files: any bytes either decode within the size limit or are
+// PNG and JPEG files: any bytes either decode within the size limits or are
 // refused; a decoded image written as a PNG decodes to the same pixels.
 #include <cstdint>
 #include <span>
@@ -12,7 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!image) return 0;
   FUZZ_REQUIRE(image->width >= 1 && image->height >= 1);
   FUZZ_REQUIRE(static_cast<uint32_t>(image->width) <= kMaxImageSide &&
-               static_cast<uint32_t>(image->height) <= kMaxImageSide);
+               static_cast<uint32_t>(image->height) <= kMaxImageSide &&
+               static_cast<uint64_t>(image->width) * image->height <= kMaxImagePixels);
   FUZZ_REQUIRE(image->rgba.size() == static_cast<size_t>(image->width) * image->height * 4);
   const auto png = EncodePng(image->rgba.data(), image->width, image->height, true);
   FUZZ_REQUIRE(png);

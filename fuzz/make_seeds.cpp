@@ -2,6 +2,7 @@
 // them, a few hand-made variants, and small files of the generated installation.
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -10,12 +11,14 @@
 #include "network/Multiplayer.h"
 #include "network/SlotProtocol.h"
 #include "platform/Clock.h"
+#include "platform/NetHost.h"
 #include "platform/NetMessage.h"
 #include "platform/detail/ImageCodec.h"
 #include "shell/Constants.h"
 #include "shell/Globals.h"
 #include "shell/System.h"
 #include "shell/Timer.h"
+#include "tests/support/OversizedImages.h"
 
 namespace fs = std::filesystem;
 
@@ -92,7 +95,7 @@ void QuickSaves() {
 
 platform::SlotEntry Int(int slot, int value) { return {slot, {platform::SlotValue::Kind::Int, value, {}}}; }
 
-void NetworkMessages() {
+std::vector<platform::ObjectMessage> NetworkMessages() {
   using platform::ObjectMessage;
   std::vector<platform::SlotEntry> move;
   int slot = NetSlotMoveCount;
@@ -109,6 +112,52 @@ void NetworkMessages() {
   };
   int i = 0;
   for (const ObjectMessage& m : messages) Seed("net", "message" + std::to_string(i++), platform::EncodeObjectMessage(m));
+  return {std::begin(messages), std::end(messages)};
+}
+
+// Records of the packets harness: a byte naming the seat and what it does
+// (a packet, the end of the tick, or leaving), and a packet's length and bytes.
+enum PeerAction { PeerSends = 0, PeerTicks = 2, PeerLeaves = 3 };
+constexpr int kSeats = 3;
+
+void PeerRecord(std::string& out, int seat, PeerAction action, const std::vector<uint8_t>& packet = {}) {
+  out.push_back(static_cast<char>(seat + kSeats * action));
+  if (action != PeerSends) return;
+  PutLe(out, static_cast<uint32_t>(packet.size()), 2);
+  out.append(packet.begin(), packet.end());
+}
+
+void Packets(const std::vector<platform::ObjectMessage>& messages) {
+  using platform::ObjectMessage;
+  const auto encoded = [](const ObjectMessage& m) { return platform::EncodeObjectMessage(m); };
+  // Listening: two peers make, change and close objects of the same id, one leaves.
+  std::string session(1, '\x80');
+  for (const ObjectMessage& m : messages) PeerRecord(session, 0, PeerSends, encoded(m));
+  PeerRecord(session, 0, PeerTicks);
+  PeerRecord(session, 1, PeerSends, encoded(messages[2]));
+  PeerRecord(session, 1, PeerSends, encoded({platform::MessageModify, 9, {Int(NetSlotSetupReady, 0)}}));
+  PeerRecord(session, 0, PeerTicks);
+  PeerRecord(session, 1, PeerLeaves);
+  PeerRecord(session, 2, PeerSends, encoded({platform::MessageModify, 9, {Int(NetSlotSetupReady, 2)}}));
+  PeerRecord(session, 0, PeerTicks);
+  Seed("packets", "session", session);
+  // A peer making more objects than its share, then leaving with them.
+  std::string crowd(1, '\0');
+  for (int id = 1; id <= platform::kMaxObjectsPerPeer + 4; ++id) {
+    PeerRecord(crowd, 2, PeerSends, encoded({platform::MessageCreate, id, {Int(id % platform::kObjectSlots, id)}}));
+  }
+  PeerRecord(crowd, 2, PeerTicks);
+  PeerRecord(crowd, 2, PeerLeaves);
+  Seed("packets", "crowd", crowd);
+  // Packets no copy of the game writes.
+  std::string junk(1, '\x80');
+  for (const std::vector<uint8_t>& packet : std::vector<std::vector<uint8_t>>{
+           {}, {0x20}, {0x20, 0x01, 0xC4, 0x00}, {0x20, 0x01, 0x7F, 0xFF, 0xFF, 'x'}, {0x20, 0x00, 0x82, 0x09},
+           {0x30, 0x07}, {0x10, 0x07, 0x84, 0x63}, {0x10, 0x07, 0x84, 0x63}, {0x50, 0x01, 0x01, 0x02}}) {
+    PeerRecord(junk, 1, PeerSends, packet);
+  }
+  PeerRecord(junk, 1, PeerTicks);
+  Seed("packets", "junk", junk);
 }
 
 void Images(const fs::path& assets) {
@@ -117,6 +166,9 @@ void Images(const fs::path& assets) {
   Seed("image", "small.png", *platform::detail::EncodePng(rgba.data(), 6, 5, true));
   Seed("image", "opaque.png", *platform::detail::EncodePng(rgba.data(), 6, 5, false));
   Seed("image", "small.jpg", *platform::detail::EncodeJpeg(rgba.data(), 6, 5, 85));
+  // A few hundred bytes that really are 8192 x 8192 pixels (the missing
+  // rows decode grey): refused from the header, never a time-out.
+  Seed("image", "beyond.jpg", oversized::Jpeg(8192, 8192));
   for (const char* name : {"spark.png", "arrow.png"}) CopySeed("image", assets / "gfx" / name);
 }
 
@@ -141,7 +193,7 @@ int main(int argc, char** argv) {
   CopySeed("tips", assets / "tips.dat");
   Seed("tips", "short", std::string("short\nexactly 10\r\na tip of some length\0after nul\n", 48));
   QuickSaves();
-  NetworkMessages();
+  Packets(NetworkMessages());
   Images(assets);
   Sounds(assets);
   return 0;

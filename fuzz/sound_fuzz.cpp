@@ -1,11 +1,13 @@
 // Sound files: any bytes either decode whole or are refused; a decoded sound
 // converts to a WAV that decodes to the same samples, and the mixer loads
-// that WAV. The mixer's own loader gets the raw bytes too.
+// that WAV exactly when its conversion costs what a sound may. The mixer's
+// own loader gets the raw bytes too.
 #include <cstdint>
 #include <span>
 
 #include "fuzz/FuzzKit.h"
 #include "platform/Audio.h"
+#include "platform/detail/MixerCost.h"
 #include "shell/Sfx.h"
 
 namespace {
@@ -35,7 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FUZZ_REQUIRE(back && back->channels == pcm->channels && back->rate == pcm->rate && back->bits == pcm->bits);
   FUZZ_REQUIRE(back->data == pcm->data);
   const auto wav = fuzzkit::ReadFile("sfx/out.wav");
-  FUZZ_REQUIRE(platform::Sound::FromMemory(std::span<const uint8_t>(
-                   reinterpret_cast<const uint8_t*>(wav.data()), wav.size()), false) || pcm->data.empty());
+  const std::span<const uint8_t> converted(reinterpret_cast<const uint8_t*>(wav.data()), wav.size());
+  const bool mayLoad = platform::detail::MixerMayLoad(converted, platform::detail::MixerOutputFormat());
+  FUZZ_REQUIRE(static_cast<bool>(platform::Sound::FromMemory(converted, false)) == mayLoad || pcm->data.empty());
   return 0;
 }

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/Files.h"
-#include "platform/detail/WaveChunks.h"
+#include "platform/detail/MixerCost.h"
 
 namespace platform {
 
@@ -42,6 +42,15 @@ int ReservedCount() { return static_cast<int>(gChannelVolumes.size()); }
 Mix_Chunk* AsChunk(void* chunk) { return static_cast<Mix_Chunk*>(chunk); }
 
 }  // namespace
+
+// The device may have opened at another rate or channel count than asked for;
+// a mixer that cannot say is given nothing.
+detail::MixerFormat detail::MixerOutputFormat() {
+  int rate = 0, channels = 0;
+  Uint16 format = 0;
+  if (Mix_QuerySpec(&rate, &format, &channels) == 0) return {0, 0, 0};
+  return {rate, channels, static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8)};
+}
 
 bool StartAudio() {
   if (gStarted) return true;
@@ -86,9 +95,11 @@ std::shared_ptr<Sound> Sound::Load(std::string_view gamePath, bool loop) {
 std::shared_ptr<Sound> Sound::FromMemory(std::span<const uint8_t> bytes, bool loop) {
   // The mixer converts to the device's format when loading, so it must be open.
   if (!gStarted || bytes.empty() || bytes.size() > static_cast<size_t>(INT32_MAX)) return nullptr;
-  // The mixer allocates what a WAV's chunk headers claim before it reads a
-  // sample, so a damaged file's sizes are checked against the file first.
-  if (detail::IsWave(bytes) && !detail::ReadWaveChunks(bytes)) return nullptr;
+  // The mixer allocates what a WAV's chunk headers claim, and then the whole
+  // sound converted to its own format, before it plays a sample; so only a
+  // WAV whose sizes hold and whose conversion costs what a sound is worth
+  // gets that far. A refused sound is missing, as a damaged one is.
+  if (!detail::MixerMayLoad(bytes, detail::MixerOutputFormat())) return nullptr;
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (!rw) return nullptr;
   // Closed here, whatever the loader did: it does not free it on every failure.

@@ -19,8 +19,9 @@ class Sound {
   ~Sound();
   Sound(const Sound&) = delete;
   Sound& operator=(const Sound&) = delete;
-  // A WAV (or any format SDL_mixer reads) from a file or a registered embedded
-  // file; none when it cannot be loaded.
+  // A WAV from a file or a registered embedded file; none when it cannot be
+  // loaded, or when the mixer's conversion of it would cost more than any
+  // sound of the game is worth (detail/MixerCost.h).
   static std::shared_ptr<Sound> Load(std::string_view gamePath, bool loop);
   static std::shared_ptr<Sound> FromMemory(std::span<const uint8_t> bytes, bool loop);
   bool Loops() const { return loop_; }

@@ -17,7 +17,8 @@ namespace {
 // Checked against the header before a single pixel is allocated: a damaged
 // file can claim billions of pixels in a few bytes.
 bool SizeAllowed(uint32_t width, uint32_t height) {
-  return width >= 1 && height >= 1 && width <= kMaxImageSide && height <= kMaxImageSide;
+  return width >= 1 && height >= 1 && width <= kMaxImageSide && height <= kMaxImageSide &&
+         uint64_t{width} * height <= kMaxImagePixels;
 }
 
 bool IsPng(std::span<const uint8_t> b) {

@@ -68,6 +68,9 @@ struct ReplicationHost::Impl {
   // Closed received objects, kept readable until the next tick.
   std::vector<std::unique_ptr<ReplicatedObject>> closedKeep;
   std::vector<ReplicatedObject*> lists[4];
+  // Peers on no wire: never connected as far as ENet knows, so every send to
+  // one is refused and dropped.
+  std::vector<std::unique_ptr<ENetPeer>> fakePeers;
 
   static int PeerIdOf(const ENetPeer* peer) {
     return static_cast<int>(reinterpret_cast<std::intptr_t>(peer->data));
@@ -352,6 +355,33 @@ void ReplicationHost::SendRaw(const std::vector<uint8_t>& bytes) {
   if (impl_->enet == nullptr) return;
   impl_->SendToAll(bytes);
   enet_host_flush(impl_->enet);
+}
+
+int ReplicationHost::LinkFakePeer() {
+  impl_->fakePeers.push_back(std::make_unique<ENetPeer>());
+  ENetEvent event{};
+  event.type = ENET_EVENT_TYPE_CONNECT;
+  event.peer = impl_->fakePeers.back().get();
+  impl_->Handle(event);
+  return static_cast<int>(impl_->fakePeers.size()) - 1;
+}
+
+void ReplicationHost::ReceiveFromFakePeer(int fake, const uint8_t* data, std::size_t size) {
+  // ENet assembles no packet beyond the host's limit.
+  if (fake < 0 || fake >= static_cast<int>(impl_->fakePeers.size()) || size > kMaxMessageBytes) return;
+  ENetEvent event{};
+  event.type = ENET_EVENT_TYPE_RECEIVE;
+  event.peer = impl_->fakePeers[static_cast<std::size_t>(fake)].get();
+  event.packet = enet_packet_create(data, size, ENET_PACKET_FLAG_RELIABLE);
+  if (event.packet != nullptr) impl_->Handle(event);
+}
+
+void ReplicationHost::UnlinkFakePeer(int fake) {
+  if (fake < 0 || fake >= static_cast<int>(impl_->fakePeers.size())) return;
+  ENetEvent event{};
+  event.type = ENET_EVENT_TYPE_DISCONNECT;
+  event.peer = impl_->fakePeers[static_cast<std::size_t>(fake)].get();
+  impl_->Handle(event);
 }
 
 std::unique_ptr<ReplicationHost> NewReplicationHost() { return std::make_unique<ReplicationHost>(); }

@@ -4,6 +4,7 @@
 // of ints or texts; only its owner writes them, every other copy reads them.
 // The layer knows nothing of the game.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -64,6 +65,14 @@ class ReplicationHost {
   // Sends the bytes as they are to every peer; lets tests feed a receiver
   // packets that no copy of the layer would write.
   void SendRaw(const std::vector<uint8_t>& bytes);
+  // A peer on no wire, for harnesses of the receive path: it links as a
+  // joining peer does, each packet reaches the host as ENet delivers one (no
+  // longer than a message, before the decoder), and what the host sends it is
+  // lost. Its objects are listed at the next look at the lists, as a real
+  // peer's are after the tick that received them.
+  int LinkFakePeer();
+  void ReceiveFromFakePeer(int fake, const uint8_t* data, std::size_t size);
+  void UnlinkFakePeer(int fake);
 
  private:
   struct Impl;

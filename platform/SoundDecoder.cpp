@@ -8,6 +8,7 @@
 
 #include "platform/Audio.h"
 #include "platform/Files.h"
+#include "platform/detail/MixerCost.h"
 #include "platform/detail/WaveChunks.h"
 
 namespace platform {
@@ -48,9 +49,10 @@ int StreamSeek(void* source, ogg_int64_t offset, int whence) {
 
 long StreamTell(void* source) { return static_cast<long>(static_cast<MemoryStream*>(source)->pos); }
 
-// A decoded sound never needs more than this: about 50 minutes of stereo at
-// 44100 Hz, far more than any sound of the game, and within a WAV's 32-bit sizes.
-constexpr size_t kMaxPcmBytes = size_t{512} << 20;
+// A decoded sound never needs more than the mixer would take of one at its
+// own rate: over twelve minutes of stereo at 44100 Hz, far more than any
+// sound of the game. Decoding further would only write a file never played.
+constexpr size_t kMaxPcmBytes = detail::kMaxConvertedSoundBytes;
 constexpr int kMaxHoles = 64;
 
 // Every link of a whole Ogg stream ends with an end-of-stream page; a file
@@ -77,7 +79,9 @@ bool EndsWithEndOfStream(std::span<const uint8_t> bytes) {
 // failure, never a shorter sound.
 std::optional<Pcm> DecodeVorbisStream(OggVorbis_File& file) {
   const vorbis_info* info = ov_info(&file, -1);
-  if (!info || info->channels <= 0 || info->rate <= 0) return std::nullopt;
+  if (!info || info->channels <= 0 || info->channels > detail::kMaxSoundChannels || info->rate <= 0) {
+    return std::nullopt;
+  }
   Pcm pcm;
   pcm.channels = info->channels;
   pcm.rate = static_cast<int>(info->rate);
@@ -134,7 +138,7 @@ std::optional<Pcm> DecodeWave(std::span<const uint8_t> b) {
   const int channels = detail::Le16(f, 2);
   const uint32_t rate = detail::Le32(f, 4);
   const int bits = detail::Le16(f, 14);
-  if (format != kFormatPcm || channels < 1 || channels > 8 || rate == 0 || rate > 1000000 ||
+  if (format != kFormatPcm || channels < 1 || channels > detail::kMaxSoundChannels || rate == 0 || rate > 1000000 ||
       (bits != 8 && bits != 16)) {
     return std::nullopt;
   }

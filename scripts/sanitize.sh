@@ -8,6 +8,11 @@ set -euo pipefail
 KELVARA_FUZZ_BUILD="${KELVARA_FUZZ_BUILD:-$KELVARA_ROOT/build-fuzz}"
 # Seconds of new inputs per harness after its corpus; a longer run by hand is in the README.
 KELVARA_FUZZ_SECONDS="${KELVARA_FUZZ_SECONDS:-10}"
+# What one input may cost. No reader asks for more than 256 MB at once (a
+# sound at the mixer's limit, as the decoder grows it), so one allocation past
+# 512 MB, or a process past 1.5 GB, is a finding; so is an input that takes
+# over 10 s.
+KELVARA_FUZZ_LIMITS=(-timeout=10 -malloc_limit_mb=512 -rss_limit_mb=1536)
 
 # Mesa's driver, which SDL loads for the display and unloads before the leak
 # check, is the only thing whose leaks are not looked at.
@@ -22,15 +27,16 @@ build_sanitized() {
 }
 
 # Each harness reads its whole corpus, then tries new inputs for a few seconds;
-# they run side by side, one core each.
+# they run side by side, one core each. A finding is written to the harness's
+# run folder by its full path: most harnesses work in a scratch folder of their own.
 run_fuzz_smoke() {
   local fuzz="$KELVARA_FUZZ_BUILD/fuzz" pids=() names=() failed=0
   for harness in "$fuzz"/*_fuzz; do
     local name; name="$(basename "$harness" _fuzz)"
     local work="$fuzz/run/$name"
     rm -rf "$work" && mkdir -p "$work/new"
-    (cd "$work" && "$harness" -max_total_time="$KELVARA_FUZZ_SECONDS" -timeout=10 -rss_limit_mb=2048 \
-       -print_final_stats=0 "$work/new" "$fuzz/corpus/$name" >"$work/log" 2>&1) &
+    (cd "$work" && "$harness" -max_total_time="$KELVARA_FUZZ_SECONDS" "${KELVARA_FUZZ_LIMITS[@]}" \
+       -artifact_prefix="$work/" -print_final_stats=0 "$work/new" "$fuzz/corpus/$name" >"$work/log" 2>&1) &
     pids+=($!); names+=("$name")
   done
   for i in "${!pids[@]}"; do

@@ -14,15 +14,19 @@
 #include "platform/Headless.h"
 #include "platform/Input.h"
 #include "shell/Globals.h"
+#include "shell/Sfx.h"
 #include "shell/System.h"
 #include "shell/Timer.h"
 #include "tests/support/Harness.h"
 #include "tests/support/OversizedImages.h"
+#include "tests/frontend/FrontDoorKit.h"
+#include "tests/shell/SoundTestKit.h"
 
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <cstdlib>
+#include <fstream>
 
 namespace {
 
@@ -242,6 +246,64 @@ TEST(FrameLoopTest, TheStartRemovesWhatAKilledRunLeftHalfWrittenAndNothingElse) 
   for (const auto& name : players) EXPECT_TRUE(folder.Exists(name)) << name;
 }
 
+// Peak resident memory, in kB, from now on: the kernel's high-water mark is
+// brought down to what the process holds now.
+long long ResetPeakResidentKb() {
+  std::ofstream("/proc/self/clear_refs") << "5";
+  return harness::ProcStatusKb("VmHWM:");
+}
+
+struct MenuRun {
+  int menuFrame = 0;      // the first frame of the settled main menu
+  long long peakKb = 0;   // resident memory the run added at its peak
+  int effectsLoaded = 0;  // of the four converted effects
+  int clicksLoaded = 0;   // of the five embedded clicks
+};
+
+// Starts the program, waits for the main menu, lets the music try its
+// tracks for a second and closes.
+MenuRun RunToTheMainMenu() {
+  MenuRun run;
+  const long long before = ResetPeakResidentKb();
+  RunProgram([&](int frame) {
+    if (run.menuFrame == 0 && frontkit::Settled(ScreenMainMenu)) {
+      run.menuFrame = frame;
+      for (const TSoundFx& fx : gSfx->effects->sounds) run.effectsLoaded += fx.sound ? 1 : 0;
+      for (const TSoundFx& fx : gSfx->clicks->sounds) run.clicksLoaded += fx.sound ? 1 : 0;
+    }
+    if (run.menuFrame != 0 && frame == run.menuFrame + 60) script::RequestClose();
+  }, 15, 2000);
+  run.peakKb = harness::ProcStatusKb("VmHWM:") - before;
+  return run;
+}
+
+TEST(FrameLoopTest, SoundsAtOneHertzAreMissingAndTheMainMenuComesAsItDoesWithoutThem) {
+  const char* const converted[] = {"theme_loop", "game1", "game2", "end", "fx_seng", "fx_ko", "fx_transform"};
+  // 2044 bytes each, whole and correct; the mixer would make 1.4 GB of each.
+  const std::string oneHertz = soundtest::Wav(2000, 1, 1, 8);
+  MenuRun intact, bombed;
+  {
+    GameFolder folder;
+    intact = RunToTheMainMenu();
+  }
+  {
+    GameFolder folder;
+    for (const char* name : converted) folder.Write(std::string("sfx/") + name + ".wav", oneHertz);
+    bombed = RunToTheMainMenu();
+    for (const char* name : converted) {
+      EXPECT_EQ(folder.Read(std::string("sfx/") + name + ".wav"), oneHertz) << name << " is kept as it was";
+    }
+  }
+  ASSERT_GT(intact.menuFrame, 0);
+  EXPECT_EQ(intact.effectsLoaded, 4);
+  EXPECT_EQ(bombed.menuFrame, intact.menuFrame);
+  EXPECT_EQ(bombed.effectsLoaded, 0);
+  EXPECT_EQ(bombed.clicksLoaded, 5) << "the mixer itself works";
+  // The start itself adds 80 MB here, 160 MB under the sanitizers; one sound
+  // at 1 Hz in the mixer would add 1.4 GB.
+  EXPECT_LT(bombed.peakKb, 512 * 1024) << "the mixer was handed a sound at 1 Hz";
+}
+
 using FrameLoopDeathTest = ::testing::Test;
 
 TEST(FrameLoopDeathTest, AMissingStyleBackgroundStopsTheStart) {
@@ -292,23 +354,33 @@ constexpr bool kAddressSanitizer = false;
 constexpr bool kAddressSanitizer = false;
 #endif
 
-TEST(FrameLoopDeathTest, AGiganticImageHeaderIsAMissingFileWithinASmallMemoryBudget) {
+TEST(FrameLoopDeathTest, AnImageBeyondTheLimitsIsAMissingFileAndTheLargestTakenFitsASmallMemoryBudget) {
   if (kAddressSanitizer) GTEST_SKIP() << "the sanitizer reserves terabytes of address space";
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   constexpr long long kBudgetMb = 400;
+  // The main menu shown for a few frames, its background drawn.
+  const auto closeOnTheMenu = [](int) {
+    static int menuFrames = 0;
+    if (frontkit::Settled(ScreenMainMenu) && ++menuFrames == 10) script::RequestClose();
+  };
   {
     GameFolder folder;
-    EXPECT_EXIT(RunWithinMemory(kBudgetMb, [](int frame) {
-                  if (frame == 3) script::RequestClose();
-                }),
-                ::testing::ExitedWithCode(0), "")
+    EXPECT_EXIT(RunWithinMemory(kBudgetMb, closeOnTheMenu), ::testing::ExitedWithCode(0), "")
         << "the intact installation does not start within the budget";
+  }
+  {
+    GameFolder folder;
+    const std::vector<uint8_t> largest = oversized::Jpeg(2048, 2048);  // the largest image taken
+    folder.Write("gfx/bg_menu.jpg", std::string(largest.begin(), largest.end()));
+    EXPECT_EXIT(RunWithinMemory(kBudgetMb, closeOnTheMenu), ::testing::ExitedWithCode(0), "")
+        << "the largest image that loads does not fit the budget";
   }
   const struct {
     const char* file;
     std::vector<uint8_t> bytes;
   } damaged[] = {
       {"gfx/bg_menu.jpg", oversized::Jpeg(65315, 65496)},    // 17 GB
+      {"gfx/bg_circle.jpg", oversized::Jpeg(8192, 8192)},    // 268 MB
       {"gfx/dialogue.jpg", oversized::Jpeg(65040, 7943)},    // 2 GB
       {"gfx/bg_overlay.png", oversized::Png(1000000, 1073)},  // 4 GB
   };

@@ -221,3 +221,36 @@ TEST_F(NetHostTest, SlotsOutsideTheObjectAreNeitherWrittenNorRead) {
 }
 
 }  // namespace
+
+namespace {
+
+// The receive path without a wire, as the packet harness drives it.
+TEST(FakePeerTest, ItsPacketsReachTheListsAsAPeersDoAndItsObjectsLeaveWithIt) {
+  auto host = NewReplicationHost();
+  const int a = host->LinkFakePeer(), b = host->LinkFakePeer();
+  const auto send = [&](int fake, const ObjectMessage& m) {
+    const std::vector<uint8_t> bytes = EncodeObjectMessage(m);
+    host->ReceiveFromFakePeer(fake, bytes.data(), bytes.size());
+  };
+  send(a, {MessageCreate, 7, {{3, {SlotValue::Kind::Int, 33, {}}}}});
+  send(b, {MessageCreate, 7, {{3, {SlotValue::Kind::Text, 0, "b's"}}}});
+  send(b, {MessageModify, 8, {{3, {SlotValue::Kind::Int, 1, {}}}}});  // never created
+  const std::vector<uint8_t> tooLong(kMaxMessageBytes + 1, 0x10);
+  host->ReceiveFromFakePeer(a, tooLong.data(), tooLong.size());
+  const auto created = ReplicatedObjectsByState(*host, ObjectCreated);
+  ASSERT_EQ(created.size(), 2u);
+  EXPECT_EQ(ReplicatedObjectFetchInt(*created[0], 3), 33);
+  EXPECT_EQ(ReplicatedObjectFetchText(*created[1], 3), u"b's");
+  EXPECT_NE(created[0]->PeerId(), created[1]->PeerId());
+  EXPECT_EQ(ReplicatedObjectsByState(*host, ObjectModified).size(), 0u);
+
+  SyncReplicationHost(*host);
+  host->UnlinkFakePeer(a);
+  const std::vector<uint8_t> late = EncodeObjectMessage({MessageCreate, 9, {}});
+  host->ReceiveFromFakePeer(a, late.data(), late.size());
+  EXPECT_EQ(ReplicatedObjectsByState(*host, ObjectClosed), std::vector<ReplicatedObject*>{created[0]});
+  EXPECT_EQ(ReplicatedObjectsByState(*host, ObjectCreated).size(), 0u) << "a peer that left sends nothing";
+  EXPECT_EQ(host->PeerCount(), 1);
+}
+
+}  // namespace

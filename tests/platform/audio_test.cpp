@@ -9,6 +9,7 @@
 #include "platform/Audio.h"
 #include "assetgen/Synth.h"
 #include "platform/Files.h"
+#include "platform/detail/MixerCost.h"
 #include "tests/support/Harness.h"
 
 namespace platform {
@@ -246,13 +247,70 @@ TEST_F(AudioTest, UndecodableFilesGiveNone) {
 
 long long PeakAddressSpaceKb() { return harness::ProcStatusKb("VmPeak:"); }
 
-TEST_F(AudioTest, TheMixerIsNeverHandedAWavWhoseChunksClaimMoreThanTheFileHolds) {
-  const long long before = PeakAddressSpaceKb();
-  for (const std::string& wav : {ClaimingWav(40, 0xFE000000u), ClaimingWav(16, 0x7FFFFFF0u)}) {
-    const Bytes bytes(wav.begin(), wav.end());
-    EXPECT_FALSE(Sound::FromMemory(bytes, false));
+// A WAV header of any rate and channel count, followed by `dataBytes` of silence.
+Bytes WavOf(uint32_t rate, int channels, int bits, size_t dataBytes) {
+  Bytes wav = MakeWav(channels, 8000, {}, bits);
+  for (int i = 0; i < 4; ++i) wav[24 + i] = static_cast<uint8_t>(rate >> (8 * i));
+  wav.resize(wav.size() + dataBytes, 0x80);
+  const uint32_t data = static_cast<uint32_t>(dataBytes), riff = static_cast<uint32_t>(wav.size() - 8);
+  for (int i = 0; i < 4; ++i) {
+    wav[4 + i] = static_cast<uint8_t>(riff >> (8 * i));
+    wav[40 + i] = static_cast<uint8_t>(data >> (8 * i));
   }
+  return wav;
+}
+
+// What converting a sound to the device's format costs, from its header alone.
+TEST(MixerCostTest, TheConversionIsCostedFromTheHeaderAndRefusedOverTheBound) {
+  using detail::kMaxConvertedSoundBytes;
+  constexpr detail::MixerFormat kStereo{44100, 2, 2};
+  // A 7.1 device in 32 bits at 48 kHz: a mono 8-bit frame at 8 kHz becomes 6 x 8 x 4 bytes.
+  constexpr detail::MixerFormat kSurround{48000, 8, 4};
+  constexpr uint64_t kFramesAtTheBound = kMaxConvertedSoundBytes / 192;
+  const struct {
+    const char* what;
+    Bytes wav;
+    detail::MixerFormat out;
+    std::optional<uint64_t> cost;
+  } cases[] = {
+      {"a second of the game's own format", WavOf(44100, 2, 16, 176400), kStereo, 176400},
+      {"half a second at 22050 Hz, mono 8-bit", WavOf(22050, 1, 8, 11025), kStereo, 88200},
+      {"the lowest rate a sound has", WavOf(4000, 1, 16, 8000), kStereo, 44100 * 4},
+      {"eight channels", WavOf(44100, 8, 16, 16 * 441), kStereo, 441 * 4},
+      {"rate 1 (2044 bytes)", WavOf(1, 1, 8, 2000), kStereo, std::nullopt},
+      {"rate 0", WavOf(0, 1, 16, 2000), kStereo, std::nullopt},
+      {"rate 10^9", WavOf(1000000000, 1, 16, 2000), kStereo, std::nullopt},
+      {"255 channels", WavOf(44100, 255, 16, 510 * 10), kStereo, std::nullopt},
+      {"no channel", WavOf(44100, 0, 16, 2000), kStereo, std::nullopt},
+      {"no bits per sample", WavOf(44100, 1, 0, 2000), kStereo, std::nullopt},
+      {"just under the bound", WavOf(8000, 1, 8, kFramesAtTheBound), kSurround, kFramesAtTheBound * 192},
+      {"just over the bound", WavOf(8000, 1, 8, kFramesAtTheBound + 1), kSurround, (kFramesAtTheBound + 1) * 192},
+      {"a device that gave no format", WavOf(44100, 2, 16, 400), detail::MixerFormat{0, 0, 0}, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(detail::MixerConversionCost(c.wav, c.out), c.cost);
+    EXPECT_EQ(detail::MixerMayLoad(c.wav, c.out), c.cost && *c.cost <= kMaxConvertedSoundBytes);
+  }
+  EXPECT_LE(kFramesAtTheBound * 192, kMaxConvertedSoundBytes);
+  EXPECT_GT((kFramesAtTheBound + 1) * 192, kMaxConvertedSoundBytes);
+  // Not a WAV at all: nothing the mixer is asked to guess at.
+  EXPECT_FALSE(detail::MixerConversionCost(MakeOgg(1, 4410), kStereo));
+  Bytes noData = WavOf(44100, 1, 16, 0);
+  std::memcpy(noData.data() + 36, "junk", 4);
+  EXPECT_FALSE(detail::MixerConversionCost(noData, kStereo));
+}
+
+TEST_F(AudioTest, TheMixerIsNeverHandedAWavThatWouldCostGigabytes) {
+  const long long before = PeakAddressSpaceKb();
+  const std::string claiming[] = {ClaimingWav(40, 0xFE000000u), ClaimingWav(16, 0x7FFFFFF0u)};
+  // Whole files at 1 Hz: the mixer would convert the first to 1.4 GB, and the
+  // second past what its int can count.
+  const Bytes whole[] = {WavOf(1, 1, 8, 2000), WavOf(1, 1, 8, 10000)};
+  for (const std::string& wav : claiming) EXPECT_FALSE(Sound::FromMemory(Bytes(wav.begin(), wav.end()), false));
+  for (const Bytes& wav : whole) EXPECT_FALSE(Sound::FromMemory(wav, false));
   EXPECT_LT(PeakAddressSpaceKb() - before, 1024 * 1024) << "the loader asked for gigabytes";
+  EXPECT_TRUE(Sound::FromMemory(WavOf(44100, 2, 16, 176400), false));
   // An odd last chunk may lack its pad byte; the file is whole all the same.
   Bytes odd = MakeWav(1, 44100, Tone(100, 1));
   for (const char c : std::string("note\x03\0\0\0abc", 11)) odd.push_back(static_cast<uint8_t>(c));

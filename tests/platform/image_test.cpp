@@ -107,16 +107,18 @@ TEST_F(ImageLoading, AnythingButAnImageGivesNone) {
   EXPECT_TRUE(Image::Load(good));
 }
 
-TEST_F(ImageLoading, AHeaderClaimingMoreThan8192OnASideIsRefusedAndTheLimitItselfLoads) {
+TEST_F(ImageLoading, AHeaderClaimingMoreThan4096OnASideOrFourMillionPixelsIsRefusedAndTheLimitsLoad) {
   const struct {
     const char* name;
     std::vector<uint8_t> bytes;
   } refused[] = {
       {"wide.png", oversized::Png(1000000, 1073)},  // 4.3 GB of pixels in 65 bytes
-      {"tall.png", oversized::Png(1, 8193)},
+      {"tall.png", oversized::Png(1, 4097)},
+      {"square.png", oversized::Png(2049, 2048)},
       {"huge.jpg", oversized::Jpeg(65315, 65496)},
-      {"wide.jpg", oversized::Jpeg(65040, 7943)},
-      {"tall.jpg", oversized::Jpeg(1, 8193)},
+      {"bomb.jpg", oversized::Jpeg(8192, 8192)},  // 268 MB of pixels in under 300 bytes
+      {"wide.jpg", oversized::Jpeg(4097, 1)},
+      {"band.jpg", oversized::Jpeg(4096, 1025)},
   };
   for (const auto& [name, bytes] : refused) {
     const std::string path = folder_.Write(name, bytes);
@@ -124,12 +126,23 @@ TEST_F(ImageLoading, AHeaderClaimingMoreThan8192OnASideIsRefusedAndTheLimitItsel
     EXPECT_FALSE(Image::Load(path)) << name;
     EXPECT_FALSE(Image::LoadStrip(path, 1, 1, 0, 1)) << name;
   }
-  // The limit itself is an image like any other.
-  const std::vector<uint8_t> row(8192 * 2 * 4, 200);
-  for (const auto& bytes : {*detail::EncodePng(row.data(), 8192, 2, true), *detail::EncodeJpeg(row.data(), 2, 8192, 90)}) {
+  // The limits themselves are images like any other, a short file's missing
+  // rows decoding grey.
+  const std::vector<uint8_t> band(4096 * 1024 * 4, 200);
+  const struct {
+    const char* name;
+    std::vector<uint8_t> bytes;
+    int width, height;
+  } accepted[] = {
+      {"band.png", *detail::EncodePng(band.data(), 4096, 1024, true), 4096, 1024},
+      {"band.jpg", *detail::EncodeJpeg(band.data(), 1024, 4096, 90), 1024, 4096},
+      {"square.jpg", oversized::Jpeg(2048, 2048), 2048, 2048},
+  };
+  for (const auto& [name, bytes, width, height] : accepted) {
     const auto image = detail::DecodeImage(bytes);
-    ASSERT_TRUE(image);
-    EXPECT_EQ(static_cast<size_t>(image->width) * image->height, 8192u * 2);
+    ASSERT_TRUE(image) << name;
+    EXPECT_EQ(image->width, width) << name;
+    EXPECT_EQ(image->height, height) << name;
   }
 }
 
