@@ -17,6 +17,11 @@ constexpr int kRanks = 10;
 constexpr int kHeadY = 255, kRowStep = 30;
 constexpr int kRankX = 290, kNameX = 330, kDeckX = 480, kThirdX = 560, kScoreX = 705;
 constexpr int kButtonsY = 655;
+// The row in entry is tinted amber, not whitened: half-white over the table's
+// mid-toned plate left the row's white labels unreadable, while an amber of
+// the plate's own brightness marks the row and keeps both the white labels
+// and the black name legible on it.
+constexpr int kEntryTintR = 202, kEntryTintG = 102, kEntryTintB = 0;
 
 // Rows come from a file: a damaged byte must not reach past a name table.
 const String& NameOf(std::span<const String> names, int index) {
@@ -57,6 +62,7 @@ bool NameEntryOnRow(TSystem& sys, int rank, int y) {
     if (sys.nameEntryRow[side] != platform::IntToString(rank) || !sys.nameBoxes[side]) continue;
     inNameEntry = true;
     platform::SetAlpha(0.5f - sys.fadeLevel);
+    platform::SetColor(kEntryTintR, kEntryTintG, kEntryTintB);
     platform::DrawRect(288, y - 2, 440, 20);
     platform::SetAlpha(1.0f - sys.fadeLevel);
     platform::SetColor(0, 0, 0);

@@ -218,12 +218,6 @@ TEST(ScreenContrastTest, EveryStylesGameScreenReadsClearlyForEitherSideToMove) {
 TEST(ScreenContrastTest, TheResultOfAWonGameAndTheNameEntryReadClearly) {
   Visit nameEntry{"name-entry", ScreenHighScores, [] { gSystem->highScoreStyle = StyleDragon; }};
   nameEntry.ready = [] { return gSystem->nameEntryPending != 0; };
-  // The table's rules fill the row in entry with half-white, under which no
-  // ground brings white text to 4.5:1; the rest of the table is measured.
-  nameEntry.leftOut = [](const contrast::DrawnText& t) {
-    const String& row = gSystem->nameEntryRow[SideYang];
-    return !row.empty() && t.y == 255 + 30 * std::stoi(platform::ToUtf8(row));
-  };
   const std::vector<Visit> visits = {
       NewGame(StyleTiger, PlayerNovice),
       Result("result-yin-wins", SideYin),
