@@ -41,8 +41,7 @@ std::optional<uint64_t> MixerConversionCost(std::span<const uint8_t> wav, const 
   const int channels = Le16(fmt->body, 2);
   const uint32_t rate = Le32(fmt->body, 4);
   const int bits = Le16(fmt->body, 14);
-  if (channels < 1 || channels > kMaxSoundChannels || rate < kMinSoundRate || rate > kMaxSoundRate ||
-      bits < kMinBitsPerSample || bits > kMaxBitsPerSample) {
+  if (!IsRealSoundFormat(rate, channels) || bits < kMinBitsPerSample || bits > kMaxBitsPerSample) {
     return std::nullopt;
   }
   // Compressed formats hold at least their stated bits per sample, so this

@@ -79,7 +79,9 @@ bool EndsWithEndOfStream(std::span<const uint8_t> bytes) {
 // failure, never a shorter sound.
 std::optional<Pcm> DecodeVorbisStream(OggVorbis_File& file) {
   const vorbis_info* info = ov_info(&file, -1);
-  if (!info || info->channels <= 0 || info->channels > detail::kMaxSoundChannels || info->rate <= 0) {
+  // Decoded at a rate no sound has, it would be written out as a WAV that the
+  // mixer refuses at every start, with its Ogg gone.
+  if (!info || info->rate <= 0 || !detail::IsRealSoundFormat(static_cast<uint64_t>(info->rate), info->channels)) {
     return std::nullopt;
   }
   Pcm pcm;
@@ -138,8 +140,7 @@ std::optional<Pcm> DecodeWave(std::span<const uint8_t> b) {
   const int channels = detail::Le16(f, 2);
   const uint32_t rate = detail::Le32(f, 4);
   const int bits = detail::Le16(f, 14);
-  if (format != kFormatPcm || channels < 1 || channels > detail::kMaxSoundChannels || rate == 0 || rate > 1000000 ||
-      (bits != 8 && bits != 16)) {
+  if (format != kFormatPcm || !detail::IsRealSoundFormat(rate, channels) || (bits != 8 && bits != 16)) {
     return std::nullopt;
   }
   Pcm pcm;

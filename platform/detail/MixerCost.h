@@ -22,6 +22,10 @@ constexpr uint64_t kMaxConvertedSoundBytes = uint64_t{128} << 20;
 // Rates and channel counts beyond any real sound file.
 constexpr uint32_t kMinSoundRate = 4000, kMaxSoundRate = 384000;
 constexpr int kMaxSoundChannels = 8;
+// A sound file's own rate and channel count within those bounds.
+constexpr bool IsRealSoundFormat(uint64_t rate, int64_t channels) {
+  return channels >= 1 && channels <= kMaxSoundChannels && rate >= kMinSoundRate && rate <= kMaxSoundRate;
+}
 
 // Bytes of the sound once converted to `out`: sample frames x output rate /
 // input rate x output channels x output bytes per sample, rounded up. None

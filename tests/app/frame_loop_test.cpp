@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -306,13 +307,28 @@ TEST(FrameLoopTest, SoundsAtOneHertzAreMissingAndTheMainMenuComesAsItDoesWithout
 
 using FrameLoopDeathTest = ::testing::Test;
 
+// Every file of a folder with its size and the time it was last written.
+std::map<std::string, std::pair<std::uintmax_t, std::filesystem::file_time_type>> Listing(
+    const std::filesystem::path& root) {
+  std::map<std::string, std::pair<std::uintmax_t, std::filesystem::file_time_type>> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+    if (entry.is_regular_file()) {
+      files[entry.path().lexically_relative(root).string()] = {entry.file_size(), entry.last_write_time()};
+    }
+  }
+  return files;
+}
+
+// The stop leaves the folder as it found it: no settings, records or
+// temporaries written. The child is forked, so it stops in this very folder.
 TEST(FrameLoopDeathTest, AMissingStyleBackgroundStopsTheStart) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  GTEST_FLAG_SET(death_test_style, "fast");
   GameFolder folder;
   folder.Remove("gfx/bg_tiger.jpg");
+  const auto before = Listing(folder.Path());
   EXPECT_EXIT(RunProgram({}), ::testing::ExitedWithCode(255),
               "ERROR: Missing data file\\(s\\). Please reinstall.");
-  EXPECT_FALSE(folder.Exists("options.dat.tmp"));
+  EXPECT_EQ(Listing(folder.Path()), before);
 }
 
 // A start from a folder that only looks like it could hold the game, a home

@@ -233,6 +233,9 @@ TEST_F(AudioTest, UndecodableFilesGiveNone) {
       {"lastpage.ogg", AsText(ogg).substr(0, LastPageStart(ogg))},
       {"riff.wav", wavHeader},
       {"float.wav", AsText(MakeWav(1, 44100, {1, 2}, 32))},
+      // Rates no sound has: converted, it would be a WAV the mixer refuses.
+      {"onehertz.wav", AsText(MakeWav(1, 1, Tone(100, 1)))},
+      {"megahertz.wav", AsText(MakeWav(1, 1000000, Tone(100, 1)))},
       {"cutdata.wav", AsText(MakeWav(1, 44100, Tone(100, 1))).substr(0, 44 + 150)},
       {"hugedata.wav", ClaimingWav(40, 0xFE000000u)},
       {"hugefmt.wav", ClaimingWav(16, 0x7FFFFFF0u)},
