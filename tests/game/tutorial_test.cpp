@@ -500,6 +500,12 @@ void AddPlacementStep(Script& steps, int s, const TTutorial& step, const contras
                if (recorder) {
                  ExpectArrowClearOf(recorder->Find("Yang Turn"), tile.x + 54.0f, tile.y - 64.0f,
                                     "the turn line beside the highlighted hand tile");
+                 // The first hand tile's arrow also passes left of the deck
+                 // count; the second's anchor lies on that line.
+                 if (step.handSlot == 1) {
+                   ExpectArrowClearOf(recorder->Find("Tiles in deck: 22"), tile.x + 54.0f, tile.y - 64.0f,
+                                      "the deck count beside the first hand tile");
+                 }
                }
                Shot("tutorial_hand_tile_" + std::to_string(s));
                // Another hand tile cannot be taken.

@@ -172,6 +172,35 @@ TEST(Images, TheLogoStandsInTheMiddleAndTheArrowTipsAtItsCentre) {
     for (int x = cx - 8; x <= cx + 8; ++x) tipNearCentre |= arrow.Alpha(x, y) >= 128;
   }
   EXPECT_TRUE(tipNearCentre) << "the tip stands beside the centre";
+
+  // Long, with a head broader than its shaft, so that a new player sees it.
+  // Distances along the way it points and at right angles to it.
+  const double n = std::hypot(54.0, 64.0);
+  double tip = -1e9, back = 1e9;
+  for (int y = 0; y < arrow.height; ++y) {
+    for (int x = 0; x < arrow.width; ++x) {
+      if (arrow.Alpha(x, y) < 128) continue;
+      tip = std::max(tip, (-54.0 * x + 64.0 * y) / n);
+      back = std::min(back, (-54.0 * x + 64.0 * y) / n);
+    }
+  }
+  EXPECT_GE(tip - back, 45) << "the arrow's length";
+  // How far across the arrow reaches between two distances behind its tip.
+  const auto span = [&](double from, double to) {
+    double lo = 1e9, hi = -1e9;
+    for (int y = 0; y < arrow.height; ++y) {
+      for (int x = 0; x < arrow.width; ++x) {
+        const double behind = tip - (-54.0 * x + 64.0 * y) / n, across = (64.0 * x + 54.0 * y) / n;
+        if (arrow.Alpha(x, y) < 128 || behind < from || behind > to) continue;
+        lo = std::min(lo, across), hi = std::max(hi, across);
+      }
+    }
+    return hi - lo;
+  };
+  const double head = span(0, 10), shaft = span(15, 40);
+  EXPECT_GE(head, 10.5) << "the head's breadth";
+  EXPECT_GE(shaft, 5.5) << "the shaft's breadth";
+  EXPECT_GE(head, shaft + 4) << "the head stands out from the shaft";
 }
 
 TEST(Images, PanelAndLogosFitWhereTheyAreDrawn) {

@@ -171,34 +171,41 @@ Bytes PointerArrow() {
   // left. So it points the way of the line from the image's middle to that
   // thing, with its tip a little below and right of the middle: at the far
   // end of the bob the tip meets the rim of a tile or cell pointed at and
-  // stops short of the figures below a score symbol without touching the
-  // symbol to their right, and all along the bob
-  // a slim head keeps off the end of the turn line beside the first hand
-  // tile. The body reaches away up and to the right. Drawn light because
-  // the game tints it with a pulsing grey.
+  // stops short of the figures below a score symbol. Beside the first hand
+  // tile the end of the turn line lies just above and left of that line, and
+  // beside the fire column the earth symbol just below and right of it, so
+  // all along the bob the head and the shaft must pass between the two: the
+  // head is short and broad, the shaft as thick as the gap allows and long,
+  // reaching away up and to the right until, at the top of the bob over a
+  // hand tile, it meets the screen's top edge. Drawn light with a dark rim, because the game
+  // tints it with a pulsing grey and it must stand out on the brown panel
+  // and on either side's board.
   constexpr int kSize = 120;
-  constexpr double kTipDx = 6, kTipDy = 7;
+  // From the middle to the tip: towards the thing, and below and right of
+  // the line to it.
+  constexpr double kAhead = 5, kAside = 9.25;
+  constexpr double kLength = 50, kHeadLength = 8, kHeadHalfWidth = 6.5, kShaftHalfWidth = 3;
+  const double reach = std::hypot(54.0, 64.0), ux = -54.0 / reach, uy = 64.0 / reach;
   Canvas canvas(kSize, kSize);
   cairo_t* cr = canvas.cr();
-  cairo_translate(cr, kSize / 2.0 + kTipDx, kSize / 2.0 + kTipDy);
-  cairo_rotate(cr, std::atan2(64.0, -54.0));  // from pointing right to pointing at the thing
-  // The outline is stroked inside the shape only, so the tip ends where it
-  // is set; short, so that at the top of its bob it stays off what stands
-  // round the point it is set at.
+  cairo_translate(cr, kSize / 2.0 + kAhead * ux + kAside * uy, kSize / 2.0 + kAhead * uy - kAside * ux);
+  cairo_rotate(cr, std::atan2(uy, ux));  // from pointing right to pointing at the thing
   cairo_move_to(cr, 0, 0);
-  cairo_line_to(cr, -10, -5);
-  cairo_line_to(cr, -7.5, -2.5);
-  cairo_line_to(cr, -24, -2.5);
-  cairo_line_to(cr, -24, 2.5);
-  cairo_line_to(cr, -7.5, 2.5);
-  cairo_line_to(cr, -10, 5);
+  cairo_line_to(cr, -kHeadLength, -kHeadHalfWidth);
+  cairo_line_to(cr, -kHeadLength, -kShaftHalfWidth);
+  cairo_line_to(cr, -kLength, -kShaftHalfWidth);
+  cairo_line_to(cr, -kLength, kShaftHalfWidth);
+  cairo_line_to(cr, -kHeadLength, kShaftHalfWidth);
+  cairo_line_to(cr, -kHeadLength, kHeadHalfWidth);
   cairo_close_path(cr);
-  cairo_pattern_t* g = cairo_pattern_create_linear(-24, 0, 0, 0);
-  cairo_pattern_add_color_stop_rgb(g, 0, 0.8, 0.8, 0.8);
+  cairo_pattern_t* g = cairo_pattern_create_linear(-kLength, 0, 0, 0);
+  cairo_pattern_add_color_stop_rgb(g, 0, 0.85, 0.85, 0.85);
   cairo_pattern_add_color_stop_rgb(g, 1, 1, 1, 1);
   cairo_set_source(cr, g);
   cairo_fill_preserve(cr);
   cairo_pattern_destroy(g);
+  // The rim is stroked inside the shape only, so the arrow ends where it
+  // is set.
   cairo_save(cr);
   cairo_clip_preserve(cr);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
