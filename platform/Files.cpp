@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <vector>
 
 #include "platform/detail/PresentHooks.h"
 
@@ -233,20 +234,22 @@ bool WriteFileAtomic(std::string_view gamePath, std::span<const uint8_t> bytes) 
 }
 
 // Each file is matched in its folder as a write matches it, so the names
-// looked for are those the writer gives its temporaries. Only regular files
-// go: the writer never makes a link or a folder.
+// looked for are those the writer gives its temporaries; each folder is read
+// once. Only regular files go: the writer never makes a link or a folder.
 void RemoveStaleTemporaries(std::span<const std::string> ownFiles) {
+  std::map<std::string, std::vector<std::string>> namesByFolder;
   for (const std::string& file : ownFiles) {
-    const FolderAndName target = SplitNative(NativePath(file));
-    if (target.name.empty()) continue;
+    FolderAndName target = SplitNative(NativePath(file));
+    if (!target.name.empty()) namesByFolder[target.folder].push_back(std::move(target.name));
+  }
+  for (const auto& [folder, names] : namesByFolder) {
     std::error_code ec;
-    for (fs::directory_iterator it(target.folder.empty() ? "." : target.folder, ec), end; !ec && it != end;
-         it.increment(ec)) {
+    for (fs::directory_iterator it(folder.empty() ? "." : folder, ec), end; !ec && it != end; it.increment(ec)) {
+      const std::string entry = it->path().filename().string();
+      const bool ours = std::any_of(names.begin(), names.end(),
+                                    [&entry](const std::string& name) { return IsTemporaryOf(entry, name); });
       std::error_code typeError;
-      if (IsTemporaryOf(it->path().filename().string(), target.name) &&
-          it->symlink_status(typeError).type() == fs::file_type::regular) {
-        unlink(it->path().c_str());
-      }
+      if (ours && it->symlink_status(typeError).type() == fs::file_type::regular) unlink(it->path().c_str());
     }
   }
 }

@@ -81,7 +81,7 @@ std::optional<Pcm> DecodeVorbisStream(OggVorbis_File& file) {
   const vorbis_info* info = ov_info(&file, -1);
   // Decoded at a rate no sound has, it would be written out as a WAV that the
   // mixer refuses at every start, with its Ogg gone.
-  if (!info || info->rate <= 0 || !detail::IsRealSoundFormat(static_cast<uint64_t>(info->rate), info->channels)) {
+  if (!info || !detail::IsRealSoundFormat(static_cast<uint64_t>(info->rate), info->channels)) {
     return std::nullopt;
   }
   Pcm pcm;
