@@ -1,5 +1,7 @@
 // Writes the seed corpus of every harness: files as the program itself writes
 // them, a few hand-made variants, and small files of the generated installation.
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -44,20 +46,37 @@ void PutLe(std::string& out, uint32_t value, int bytes) {
   for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>(value >> (8 * i)));
 }
 
-std::string Wav(int channels, int bits, int frames) {
-  const uint32_t block = static_cast<uint32_t>(channels * bits / 8);
+// A WAVE header whose data chunk claims dataBytes; the body is left to the caller.
+std::string WavHeader(uint16_t format, int channels, uint32_t rate, int bits, uint32_t dataBytes) {
+  const uint32_t block = static_cast<uint32_t>(std::max(1, channels * bits / 8));
   std::string out = "RIFF";
-  PutLe(out, 36 + block * frames, 4);
+  PutLe(out, 36 + dataBytes, 4);
   out += "WAVEfmt ";
   for (const auto& [value, size] : std::vector<std::pair<uint32_t, int>>{
-           {16, 4}, {1, 2}, {static_cast<uint32_t>(channels), 2}, {22050, 4}, {22050 * block, 4},
+           {16, 4}, {format, 2}, {static_cast<uint32_t>(channels), 2}, {rate, 4}, {rate * block, 4},
            {block, 2}, {static_cast<uint32_t>(bits), 2}}) {
     PutLe(out, value, size);
   }
   out += "data";
-  PutLe(out, block * frames, 4);
-  for (uint32_t i = 0; i < block * frames; ++i) out.push_back(static_cast<char>(i * 37));
+  PutLe(out, dataBytes, 4);
   return out;
+}
+
+std::string Body(size_t bytes) {
+  std::string body;
+  for (size_t i = 0; i < bytes; ++i) body.push_back(static_cast<char>(i * 37));
+  return body;
+}
+
+std::string Wav(int channels, int bits, int frames) {
+  const uint32_t data = static_cast<uint32_t>(channels * bits / 8 * frames);
+  return WavHeader(1, channels, 22050, bits, data) + Body(data);
+}
+
+// A header that claims far more than the few bytes after it: the harness fills
+// the rest in.
+std::string ClaimingWav(uint16_t format, int channels, uint32_t rate, int bits, uint32_t claimed) {
+  return WavHeader(format, channels, rate, bits, claimed) + Body(64);
 }
 
 void SettingsAndRecords() {
@@ -175,6 +194,16 @@ void Images(const fs::path& assets) {
 void Sounds(const fs::path& assets) {
   Seed("sound", "mono16.wav", Wav(1, 16, 300));
   Seed("sound", "stereo8.wav", Wav(2, 8, 200));
+  // At the loader's bounds and just past them, and formats it does not read.
+  constexpr uint32_t kFileBound = 32 << 20;
+  Seed("sound", "slow-at-bound.wav", ClaimingWav(1, 1, 4000, 8, 760871));
+  Seed("sound", "slow-over-bound.wav", ClaimingWav(1, 1, 4000, 8, 760872));
+  Seed("sound", "eight-channels-at-file-bound.wav", ClaimingWav(1, 8, 48000, 16, kFileBound - 44));
+  Seed("sound", "stereo-over-file-bound.wav", ClaimingWav(1, 2, 44100, 16, kFileBound - 43));
+  Seed("sound", "fast-huge.wav", ClaimingWav(1, 1, 384000, 8, (1u << 28) + 4096));
+  Seed("sound", "float.wav", ClaimingWav(3, 2, 44100, 32, 8 << 20));
+  Seed("sound", "ima-adpcm.wav", ClaimingWav(0x11, 1, 22050, 4, 8 << 20));
+  Seed("sound", "ms-adpcm.wav", ClaimingWav(2, 2, 22050, 4, 8 << 20));
   CopySeed("sound", assets / "sfx" / "fx_ko.ogg");
 }
 

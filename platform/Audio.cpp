@@ -7,16 +7,18 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 #include "platform/Files.h"
 #include "platform/detail/MixerCost.h"
+#include "platform/detail/MixerSamples.h"
+#include "platform/detail/WaveChunks.h"
 
 namespace platform {
 
 namespace {
 
-constexpr int kRate = 44100;
 constexpr int kChunkSize = 1024;
 constexpr int kInitialChannels = 32;
 
@@ -26,9 +28,23 @@ int gAllocatedChannels = 0;
 // volume set before the device opens (or after it reopens) still applies.
 std::vector<int> gChannelVolumes;
 
+// Sounds are handed to the mixer finished in its format, so it is opened in
+// exactly that format, and SDL converts for the device.
+bool MixerInItsFormat() {
+  int rate = 0, channels = 0;
+  Uint16 format = 0;
+  return Mix_QuerySpec(&rate, &format, &channels) != 0 && rate == detail::kMixerFormat.rate &&
+         channels == detail::kMixerFormat.channels && format == AUDIO_S16SYS;
+}
+
 bool OpenMixer() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-  if (Mix_OpenAudio(kRate, AUDIO_S16SYS, 2, kChunkSize) == 0) return true;
+  constexpr int kNoChanges = 0;
+  if (Mix_OpenAudioDevice(detail::kMixerFormat.rate, AUDIO_S16SYS, detail::kMixerFormat.channels, kChunkSize, nullptr,
+                          kNoChanges) == 0) {
+    if (MixerInItsFormat()) return true;
+    Mix_CloseAudio();
+  }
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   return false;
 }
@@ -42,15 +58,6 @@ int ReservedCount() { return static_cast<int>(gChannelVolumes.size()); }
 Mix_Chunk* AsChunk(void* chunk) { return static_cast<Mix_Chunk*>(chunk); }
 
 }  // namespace
-
-// The device may have opened at another rate or channel count than asked for;
-// a mixer that cannot say is given nothing.
-detail::MixerFormat detail::MixerOutputFormat() {
-  int rate = 0, channels = 0;
-  Uint16 format = 0;
-  if (Mix_QuerySpec(&rate, &format, &channels) == 0) return {0, 0, 0};
-  return {rate, channels, static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8)};
-}
 
 bool StartAudio() {
   if (gStarted) return true;
@@ -81,35 +88,46 @@ void StopAudio() {
 
 bool AudioStarted() { return gStarted; }
 
+// The chunk goes first: freeing it stops every channel that plays it, and only
+// then may its samples go.
 Sound::~Sound() {
   if (chunk_) Mix_FreeChunk(AsChunk(chunk_));
 }
 
 std::shared_ptr<Sound> Sound::Load(std::string_view gamePath, bool loop) {
   // Embedded names are served from memory by the same reader.
-  const std::optional<Bytes> bytes = ReadFileBytes(gamePath);
+  const std::optional<Bytes> bytes = ReadFileBytes(gamePath, detail::kMaxSoundFileBytes);
   if (!bytes) return nullptr;
   return FromMemory(*bytes, loop);
 }
 
+// The mixer takes the finished samples as they are (Mix_QuickLoad_RAW) and
+// allocates nothing of them: what a sound costs is what the platform layer
+// allocates against the bounds of detail/MixerCost.h, and no size SDL_mixer
+// would work out in an int ever comes about.
 std::shared_ptr<Sound> Sound::FromMemory(std::span<const uint8_t> bytes, bool loop) {
-  // The mixer converts to the device's format when loading, so it must be open.
-  if (!gStarted || bytes.empty() || bytes.size() > static_cast<size_t>(INT32_MAX)) return nullptr;
-  // The mixer allocates what a WAV's chunk headers claim, and then the whole
-  // sound converted to its own format, before it plays a sample; so only a
-  // WAV whose sizes hold and whose conversion costs what a sound is worth
-  // gets that far. A refused sound is missing, as a damaged one is.
-  if (!detail::MixerMayLoad(bytes, detail::MixerOutputFormat())) return nullptr;
-  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  if (!rw) return nullptr;
-  // Closed here, whatever the loader did: it does not free it on every failure.
-  Mix_Chunk* chunk = Mix_LoadWAV_RW(rw, 0);
-  SDL_RWclose(rw);
-  if (!chunk) return nullptr;
+  if (!gStarted || bytes.size() > detail::kMaxSoundFileBytes) return nullptr;
+  const std::optional<detail::WavePcm> pcm = detail::ReadWavePcm(bytes);
+  if (!pcm) return nullptr;
+  std::optional<std::vector<uint8_t>> samples = detail::ToMixerFormat(*pcm);
+  if (!samples) return nullptr;
   std::shared_ptr<Sound> sound(new Sound());
-  sound->chunk_ = chunk;
+  sound->samples_ = std::move(*samples);
+  sound->chunk_ = Mix_QuickLoad_RAW(sound->samples_.data(), static_cast<Uint32>(sound->samples_.size()));
+  if (!sound->chunk_) return nullptr;
   sound->loop_ = loop;
   return sound;
+}
+
+bool MixerTakes(const Pcm& pcm) {
+  return detail::FitsMixer({pcm.channels, static_cast<uint64_t>(std::max(pcm.rate, 0)), pcm.bits, pcm.Frames()});
+}
+
+bool MixerTakesFile(std::string_view gamePath) {
+  const std::optional<Bytes> bytes = ReadFileBytes(gamePath, detail::kMaxSoundFileBytes);
+  if (!bytes) return false;
+  const std::optional<detail::WavePcm> pcm = detail::ReadWavePcm(*bytes);
+  return pcm && detail::FitsMixer(pcm->layout);
 }
 
 int AllocChannel() {

@@ -19,9 +19,9 @@ class Sound {
   ~Sound();
   Sound(const Sound&) = delete;
   Sound& operator=(const Sound&) = delete;
-  // A WAV from a file or a registered embedded file; none when it cannot be
-  // loaded, or when the mixer's conversion of it would cost more than any
-  // sound of the game is worth (detail/MixerCost.h).
+  // A WAV of PCM samples from a file or a registered embedded file; none when
+  // it cannot be loaded, or when it costs more than any sound of the game is
+  // worth (detail/MixerCost.h).
   static std::shared_ptr<Sound> Load(std::string_view gamePath, bool loop);
   static std::shared_ptr<Sound> FromMemory(std::span<const uint8_t> bytes, bool loop);
   bool Loops() const { return loop_; }
@@ -29,6 +29,7 @@ class Sound {
 
  private:
   Sound() = default;
+  std::vector<uint8_t> samples_;  // in the mixer's format; the chunk plays them in place
   void* chunk_ = nullptr;
   bool loop_ = false;
 };
@@ -48,10 +49,10 @@ bool ChannelPlaying(int channel);
 float ChannelVolume(int channel);
 
 // A sound file decoded to PCM: Ogg Vorbis through libvorbisfile stream
-// callbacks (16-bit), or WAV (8 or 16 bits, as the file has them). The samples
-// are kept as a WAV file holds them: little-endian, channels interleaved,
-// 8-bit ones unsigned. None for a file that is damaged, cut short or larger
-// than a sound can be: never part of one.
+// callbacks (16-bit), or WAV of PCM samples (8 or 16 bits, as the file has
+// them). The samples are kept as a WAV file holds them: little-endian,
+// channels interleaved, 8-bit ones unsigned. None for a file that is damaged,
+// cut short or larger than a sound can be: never part of one.
 struct Pcm {
   int channels = 0;
   int rate = 0;
@@ -61,5 +62,9 @@ struct Pcm {
 };
 std::optional<Pcm> DecodeSound(std::span<const uint8_t> bytes);
 std::optional<Pcm> DecodeSoundFile(std::string_view gamePath);
+// Whether Sound::Load takes these samples written as a WAV, or this file: the
+// one question both the loader and the first-run conversion ask.
+bool MixerTakes(const Pcm& pcm);
+bool MixerTakesFile(std::string_view gamePath);
 
 }  // namespace platform

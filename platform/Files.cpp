@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <vector>
 
@@ -189,17 +190,35 @@ bool FileOpensForUpdate(std::string_view gamePath) {
 }
 
 std::optional<Bytes> ReadFileBytes(std::string_view gamePath) {
-  if (auto embedded = FindEmbeddedFile(gamePath)) return Bytes(embedded->begin(), embedded->end());
+  return ReadFileBytes(gamePath, std::numeric_limits<uint64_t>::max());
+}
+
+// The size is asked of the open file, and a file that grows while it is read
+// is still cut off one byte past the bound, so the bound holds either way.
+std::optional<Bytes> ReadFileBytes(std::string_view gamePath, uint64_t maxBytes) {
+  if (auto embedded = FindEmbeddedFile(gamePath)) {
+    if (embedded->size() > maxBytes) return std::nullopt;
+    return Bytes(embedded->begin(), embedded->end());
+  }
   const std::string native = NativePath(gamePath);
   if (!IsRegularFile(native)) return std::nullopt;
   std::FILE* file = std::fopen(native.c_str(), "rb");
   if (!file) return std::nullopt;
+  struct stat st;
+  if (fstat(fileno(file), &st) != 0 || static_cast<uint64_t>(st.st_size) > maxBytes) {
+    std::fclose(file);
+    return std::nullopt;
+  }
   Bytes bytes;
+  bytes.reserve(static_cast<size_t>(st.st_size));
   uint8_t buffer[65536];
   size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-    bytes.insert(bytes.end(), buffer, buffer + n);
-  const bool failed = std::ferror(file) != 0;
+  bool tooLong = false;
+  while (!tooLong && (n = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
+    tooLong = n > maxBytes - bytes.size();
+    if (!tooLong) bytes.insert(bytes.end(), buffer, buffer + n);
+  }
+  const bool failed = std::ferror(file) != 0 || tooLong;
   std::fclose(file);
   if (failed) return std::nullopt;
   return bytes;

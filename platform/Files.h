@@ -26,6 +26,8 @@ bool FileOpensForUpdate(std::string_view gamePath);
 
 // Reads a whole file; names registered as embedded files are served from memory.
 std::optional<Bytes> ReadFileBytes(std::string_view gamePath);
+// The same for a file of at most maxBytes; a larger one is not read at all.
+std::optional<Bytes> ReadFileBytes(std::string_view gamePath, uint64_t maxBytes);
 // Writes to a temporary file in the same folder, then renames it over the
 // target, so a crash or a full disk never leaves a truncated file behind.
 bool WriteFileAtomic(std::string_view gamePath, std::span<const uint8_t> bytes);

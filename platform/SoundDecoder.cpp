@@ -49,10 +49,6 @@ int StreamSeek(void* source, ogg_int64_t offset, int whence) {
 
 long StreamTell(void* source) { return static_cast<long>(static_cast<MemoryStream*>(source)->pos); }
 
-// A decoded sound never needs more than the mixer would take of one at its
-// own rate: over twelve minutes of stereo at 44100 Hz, far more than any
-// sound of the game. Decoding further would only write a file never played.
-constexpr size_t kMaxPcmBytes = detail::kMaxConvertedSoundBytes;
 constexpr int kMaxHoles = 64;
 
 // Every link of a whole Ogg stream ends with an end-of-stream page; a file
@@ -88,6 +84,13 @@ std::optional<Pcm> DecodeVorbisStream(OggVorbis_File& file) {
   pcm.channels = info->channels;
   pcm.rate = static_cast<int>(info->rate);
   pcm.bits = 16;
+  // Room for the length the stream claims, as far as a sound may go, so that
+  // growing never holds two copies of a long one.
+  const ogg_int64_t claimed = ov_pcm_total(&file, -1);
+  if (claimed > 0) {
+    const uint64_t claimedBytes = static_cast<uint64_t>(claimed) * static_cast<uint64_t>(pcm.channels) * 2;
+    pcm.data.reserve(std::min(claimedBytes, detail::kMaxSoundFileBytes - detail::kWaveHeaderBytes));
+  }
   char buffer[16384];
   int section = 0;
   int holes = 0;
@@ -100,8 +103,10 @@ std::optional<Pcm> DecodeVorbisStream(OggVorbis_File& file) {
     // A chained stream may change its format; the sound ends where it does.
     const vorbis_info* now = ov_info(&file, section);
     if (!now || now->channels != pcm.channels || now->rate != pcm.rate) return pcm;
-    if (static_cast<size_t>(got) > kMaxPcmBytes - pcm.data.size()) return std::nullopt;
     pcm.data.insert(pcm.data.end(), buffer, buffer + got);
+    // Decoded further, it would only be written out as a WAV the loader
+    // refuses at every start, with its Ogg gone.
+    if (!MixerTakes(pcm)) return std::nullopt;
   }
 }
 
@@ -118,38 +123,15 @@ std::optional<Pcm> DecodeVorbis(std::span<const uint8_t> bytes) {
 
 // ---- RIFF WAVE with PCM samples ----
 
-constexpr uint16_t kFormatPcm = 1;
-constexpr uint16_t kFormatExtensible = 0xFFFE;
-
-bool Is(const detail::WaveChunk& chunk, const char* tag) { return std::memcmp(chunk.tag, tag, 4) == 0; }
-
 // The samples are kept as the file holds them, 8-bit ones unsigned.
 std::optional<Pcm> DecodeWave(std::span<const uint8_t> b) {
-  const auto chunks = detail::ReadWaveChunks(b);
-  if (!chunks) return std::nullopt;
-  const detail::WaveChunk* fmt = nullptr;
-  const detail::WaveChunk* data = nullptr;
-  for (const detail::WaveChunk& chunk : *chunks) {
-    if (!fmt && Is(chunk, "fmt ")) fmt = &chunk;
-    if (!data && Is(chunk, "data")) data = &chunk;
-  }
-  if (!fmt || !data || fmt->body.size() < 16) return std::nullopt;
-  const std::span<const uint8_t> f = fmt->body;
-  uint16_t format = detail::Le16(f, 0);
-  if (format == kFormatExtensible && f.size() >= 26) format = detail::Le16(f, 24);  // the sub-format
-  const int channels = detail::Le16(f, 2);
-  const uint32_t rate = detail::Le32(f, 4);
-  const int bits = detail::Le16(f, 14);
-  if (format != kFormatPcm || !detail::IsRealSoundFormat(rate, channels) || (bits != 8 && bits != 16)) {
-    return std::nullopt;
-  }
+  const std::optional<detail::WavePcm> wave = detail::ReadWavePcm(b);
+  if (!wave) return std::nullopt;
   Pcm pcm;
-  pcm.channels = channels;
-  pcm.rate = static_cast<int>(rate);
-  pcm.bits = bits;
-  const size_t frameBytes = static_cast<size_t>(channels) * (bits / 8);
-  const size_t whole = data->body.size() / frameBytes * frameBytes;
-  pcm.data.assign(data->body.begin(), data->body.begin() + static_cast<std::ptrdiff_t>(whole));
+  pcm.channels = wave->layout.channels;
+  pcm.rate = static_cast<int>(wave->layout.rate);
+  pcm.bits = wave->layout.bits;
+  pcm.data.assign(wave->samples.begin(), wave->samples.end());
   return pcm;
 }
 
@@ -162,7 +144,9 @@ std::optional<Pcm> DecodeSound(std::span<const uint8_t> bytes) {
 }
 
 std::optional<Pcm> DecodeSoundFile(std::string_view gamePath) {
-  const std::optional<Bytes> bytes = ReadFileBytes(gamePath);
+  // An Ogg compresses its samples, so one larger than the WAV it makes may be
+  // is no sound of the game.
+  const std::optional<Bytes> bytes = ReadFileBytes(gamePath, detail::kMaxSoundFileBytes);
   if (!bytes) return std::nullopt;
   return DecodeSound(*bytes);
 }

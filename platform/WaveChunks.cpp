@@ -37,3 +37,42 @@ std::optional<std::vector<WaveChunk>> ReadWaveChunks(std::span<const uint8_t> b)
 }
 
 }  // namespace platform::detail
+
+namespace platform::detail {
+namespace {
+
+constexpr uint16_t kFormatPcm = 1;
+constexpr uint16_t kFormatExtensible = 0xFFFE;
+
+bool Is(const WaveChunk& chunk, const char* tag) { return std::memcmp(chunk.tag, tag, 4) == 0; }
+
+}  // namespace
+
+std::optional<WavePcm> ReadWavePcm(std::span<const uint8_t> wav) {
+  const auto chunks = ReadWaveChunks(wav);
+  if (!chunks) return std::nullopt;
+  const WaveChunk* fmt = nullptr;
+  const WaveChunk* data = nullptr;
+  for (const WaveChunk& chunk : *chunks) {
+    if (!fmt && Is(chunk, "fmt ")) fmt = &chunk;
+    if (!data && Is(chunk, "data")) data = &chunk;
+  }
+  if (!fmt || !data || fmt->body.size() < 16) return std::nullopt;
+  const std::span<const uint8_t> f = fmt->body;
+  uint16_t format = Le16(f, 0);
+  if (format == kFormatExtensible && f.size() >= 26) format = Le16(f, 24);  // the sub-format
+  WavePcm pcm;
+  pcm.layout.channels = Le16(f, 2);
+  pcm.layout.rate = Le32(f, 4);
+  pcm.layout.bits = Le16(f, 14);
+  if (format != kFormatPcm || !IsRealSoundFormat(pcm.layout.rate, pcm.layout.channels) ||
+      (pcm.layout.bits != 8 && pcm.layout.bits != 16)) {
+    return std::nullopt;
+  }
+  const size_t frameBytes = static_cast<size_t>(pcm.layout.channels) * (pcm.layout.bits / 8);
+  pcm.layout.frames = data->body.size() / frameBytes;
+  pcm.samples = data->body.first(pcm.layout.frames * frameBytes);
+  return pcm;
+}
+
+}  // namespace platform::detail

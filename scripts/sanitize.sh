@@ -8,10 +8,10 @@ set -euo pipefail
 KELVARA_FUZZ_BUILD="${KELVARA_FUZZ_BUILD:-$KELVARA_ROOT/build-fuzz}"
 # Seconds of new inputs per harness after its corpus; a longer run by hand is in the README.
 KELVARA_FUZZ_SECONDS="${KELVARA_FUZZ_SECONDS:-10}"
-# What one input may cost. No reader asks for more than 256 MB at once (a
-# sound at the mixer's limit, as the decoder grows it), so one allocation past
-# 512 MB, or a process past 1.5 GB, is a finding; so is an input that takes
-# over 10 s.
+# What one input may cost. No reader asks for more than some tens of
+# megabytes at once (a sound file, or its samples in the mixer's format, at
+# 32 MB each), so one allocation past 512 MB, or a process past 1.5 GB, is a
+# finding; so is an input that takes over 10 s.
 KELVARA_FUZZ_LIMITS=(-timeout=10 -malloc_limit_mb=512 -rss_limit_mb=1536)
 
 # Mesa's driver, which SDL loads for the display and unloads before the leak

@@ -59,11 +59,11 @@ void ShowSetupScreen(platform::ImagePtr& logo, const String& name) {
 }  // namespace
 
 // The samples go out as the decoder delivers them: 16 bits from an Ogg, 8 or
-// 16 from a WAV, channels interleaved.
+// 16 from a WAV, channels interleaved. A sound the loader would refuse is not
+// written at all: its source stays, and the sound is missing for this run.
 int ConvertSoundToWav(const String& source, const String& destination) {
   const auto pcm = platform::DecodeSoundFile(Utf8(source));
-  if (!pcm || pcm->channels < 1 || pcm->rate <= 0) return 0;
-  if (pcm->data.size() > UINT32_MAX - (kWavHeaderSize - 8)) return 0;  // beyond what a WAV can say
+  if (!pcm || !platform::MixerTakes(*pcm)) return 0;
   const uint32_t channels = static_cast<uint32_t>(pcm->channels);
   const uint32_t bits = pcm->bits == 8 ? 8 : 16;
   const uint32_t blockAlign = channels * bits / 8;
@@ -117,9 +117,15 @@ void TSfx::LoadAll(float musicVolume, float effectsVolume, float clickVolume) {
 // its Ogg and stays silent for this run.
 void TSfx::EnsureUnpacked(const String& name) {
   const String wav = SoundFile(name, u".wav");
-  if (platform::FileSize(Utf8(wav)) >= 1) return;
-  ShowSetupScreen(setupImage, name);
   const String ogg = SoundFile(name, u".ogg");
+  if (platform::FileSize(Utf8(wav)) >= 1) {
+    // A start ended between writing the WAV and deleting its Ogg leaves both.
+    // The WAV is written whole or not at all, so one the loader takes means
+    // the conversion finished.
+    if (platform::FileExists(Utf8(ogg)) && platform::MixerTakesFile(Utf8(wav))) platform::DeleteFile(Utf8(ogg));
+    return;
+  }
+  ShowSetupScreen(setupImage, name);
   if (ConvertSoundToWav(ogg, wav) == 1) platform::DeleteFile(Utf8(ogg));
 }
 

@@ -1,10 +1,12 @@
-// The chunks of a RIFF WAVE file, for the two readers of WAV files: the
-// sample reader of the first-run conversion and the mixer's loader.
+// RIFF WAVE files, for the two readers of them: the sample reader of the
+// first-run conversion and the sound loader.
 #pragma once
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <vector>
+
+#include "platform/detail/MixerCost.h"
 
 namespace platform::detail {
 
@@ -22,5 +24,14 @@ bool IsWave(std::span<const uint8_t> bytes);
 // more bytes than the file holds after it (only a last pad byte may be
 // missing): such a file is damaged, and its sizes must not be trusted.
 std::optional<std::vector<WaveChunk>> ReadWaveChunks(std::span<const uint8_t> bytes);
+
+// The samples of a WAVE file of PCM in 8 or 16 bits, in place: the first
+// format and data chunks. None for any other format, a damaged file, or a rate
+// or channel count no sound has.
+struct WavePcm {
+  PcmLayout layout;
+  std::span<const uint8_t> samples;  // whole frames only
+};
+std::optional<WavePcm> ReadWavePcm(std::span<const uint8_t> wav);
 
 }  // namespace platform::detail

@@ -278,31 +278,51 @@ MenuRun RunToTheMainMenu() {
   return run;
 }
 
-TEST(FrameLoopTest, SoundsAtOneHertzAreMissingAndTheMainMenuComesAsItDoesWithoutThem) {
+// Every converted sound replaced by the worst file of its kind: those the
+// loader takes cost what its bounds allow and play, the others are missing,
+// and the main menu comes at the frame it comes at with the shipped sounds.
+TEST(FrameLoopTest, SoundsAtTheLoadersBoundsCostWhatTheyAllowAndTheMainMenuComesAsItDoes) {
   const char* const converted[] = {"theme_loop", "game1", "game2", "end", "fx_seng", "fx_ko", "fx_transform"};
-  // 2044 bytes each, whole and correct; the mixer would make 1.4 GB of each.
-  const std::string oneHertz = soundtest::Wav(2000, 1, 1, 8);
-  MenuRun intact, bombed;
+  constexpr uint64_t kFileBound = 32 << 20;
+  const struct {
+    const char* what;
+    int rate, channels, bits;
+    uint64_t dataBytes;
+    bool loads;
+  } cases[] = {
+      // 2000 bytes at 1 Hz: the mixer's own conversion made 1.4 GB of each.
+      {"1 Hz", 1, 1, 8, 2000, false},
+      // The mixer's own loader wrapped its int buffer size and crashed.
+      {"384 kHz, 2^28 + 4096 bytes", 384000, 1, 8, (1 << 28) + 4096, false},
+      {"4000 Hz at the mixer's bound", 4000, 1, 8, 760871, true},
+      {"eight channels at the file's bound", 48000, 8, 16, kFileBound - 44, true},
+  };
+  MenuRun intact;
   {
     GameFolder folder;
     intact = RunToTheMainMenu();
   }
-  {
-    GameFolder folder;
-    for (const char* name : converted) folder.Write(std::string("sfx/") + name + ".wav", oneHertz);
-    bombed = RunToTheMainMenu();
-    for (const char* name : converted) {
-      EXPECT_EQ(folder.Read(std::string("sfx/") + name + ".wav"), oneHertz) << name << " is kept as it was";
-    }
-  }
   ASSERT_GT(intact.menuFrame, 0);
   EXPECT_EQ(intact.effectsLoaded, 4);
-  EXPECT_EQ(bombed.menuFrame, intact.menuFrame);
-  EXPECT_EQ(bombed.effectsLoaded, 0);
-  EXPECT_EQ(bombed.clicksLoaded, 5) << "the mixer itself works";
-  // The start itself adds 80 MB here, 160 MB under the sanitizers; one sound
-  // at 1 Hz in the mixer would add 1.4 GB.
-  EXPECT_LT(bombed.peakKb, 512 * 1024) << "the mixer was handed a sound at 1 Hz";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameFolder folder;
+    for (const char* name : converted) {
+      soundtest::WriteSparseWav(folder.Path() / "sfx" / (std::string(name) + ".wav"), c.rate, c.channels, c.bits,
+                                c.dataBytes);
+    }
+    const MenuRun run = RunToTheMainMenu();
+    for (const char* name : converted) {
+      EXPECT_EQ(std::filesystem::file_size(folder.Path() / "sfx" / (std::string(name) + ".wav")), 44 + c.dataBytes)
+          << name << " is kept as it was";
+    }
+    EXPECT_EQ(run.menuFrame, intact.menuFrame);
+    EXPECT_EQ(run.effectsLoaded, c.loads ? 4 : 0);
+    EXPECT_EQ(run.clicksLoaded, 5) << "the mixer itself works";
+    // Four effects and a music track at 32 MB each, the start's 80 MB (160 MB
+    // under the sanitizers), and one file read while its samples are made.
+    EXPECT_LT(run.peakKb, 600 * 1024);
+  }
 }
 
 using FrameLoopDeathTest = ::testing::Test;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <cstring>
 #include <random>
 
@@ -10,7 +11,10 @@
 #include "assetgen/Synth.h"
 #include "platform/Files.h"
 #include "platform/detail/MixerCost.h"
+#include "platform/detail/WaveChunks.h"
 #include "tests/support/Harness.h"
+#include "tests/shell/SoundTestKit.h"
+#include "tests/support/MemoryPeak.h"
 
 namespace platform {
 namespace {
@@ -248,13 +252,14 @@ TEST_F(AudioTest, UndecodableFilesGiveNone) {
   EXPECT_TRUE(DecodeSound(ogg));
 }
 
-long long PeakAddressSpaceKb() { return harness::ProcStatusKb("VmPeak:"); }
-
-// A WAV header of any rate and channel count, followed by `dataBytes` of silence.
-Bytes WavOf(uint32_t rate, int channels, int bits, size_t dataBytes) {
+// A WAV header of any rate, channel count and format tag, followed by
+// `dataBytes` of silence.
+Bytes WavOf(uint32_t rate, int channels, int bits, size_t dataBytes, uint16_t format = 1) {
   Bytes wav = MakeWav(channels, 8000, {}, bits);
+  wav[20] = static_cast<uint8_t>(format);
+  wav[21] = static_cast<uint8_t>(format >> 8);
   for (int i = 0; i < 4; ++i) wav[24 + i] = static_cast<uint8_t>(rate >> (8 * i));
-  wav.resize(wav.size() + dataBytes, 0x80);
+  wav.resize(wav.size() + dataBytes, bits == 8 ? 0x80 : 0);
   const uint32_t data = static_cast<uint32_t>(dataBytes), riff = static_cast<uint32_t>(wav.size() - 8);
   for (int i = 0; i < 4; ++i) {
     wav[4 + i] = static_cast<uint8_t>(riff >> (8 * i));
@@ -263,63 +268,203 @@ Bytes WavOf(uint32_t rate, int channels, int bits, size_t dataBytes) {
   return wav;
 }
 
-// What converting a sound to the device's format costs, from its header alone.
-TEST(MixerCostTest, TheConversionIsCostedFromTheHeaderAndRefusedOverTheBound) {
-  using detail::kMaxConvertedSoundBytes;
-  constexpr detail::MixerFormat kStereo{44100, 2, 2};
-  // A 7.1 device in 32 bits at 48 kHz: a mono 8-bit frame at 8 kHz becomes 6 x 8 x 4 bytes.
-  constexpr detail::MixerFormat kSurround{48000, 8, 4};
-  constexpr uint64_t kFramesAtTheBound = kMaxConvertedSoundBytes / 192;
+// What a sound costs once finished in the mixer's format, worked out from its
+// layout: its length in frames at 44100 Hz, rounded up, in 16-bit stereo.
+TEST(MixerCostTest, TheFinishedSamplesAreCostedFromTheLayoutAndRefusedOverTheBounds) {
+  using detail::PcmLayout;
   const struct {
     const char* what;
-    Bytes wav;
-    detail::MixerFormat out;
-    std::optional<uint64_t> cost;
+    PcmLayout layout;
+    std::optional<uint64_t> mixed;
+    bool fits;
   } cases[] = {
-      {"a second of the game's own format", WavOf(44100, 2, 16, 176400), kStereo, 176400},
-      {"half a second at 22050 Hz, mono 8-bit", WavOf(22050, 1, 8, 11025), kStereo, 88200},
-      {"the lowest rate a sound has", WavOf(4000, 1, 16, 8000), kStereo, 44100 * 4},
-      {"eight channels", WavOf(44100, 8, 16, 16 * 441), kStereo, 441 * 4},
-      {"rate 1 (2044 bytes)", WavOf(1, 1, 8, 2000), kStereo, std::nullopt},
-      {"rate 0", WavOf(0, 1, 16, 2000), kStereo, std::nullopt},
-      {"rate 10^9", WavOf(1000000000, 1, 16, 2000), kStereo, std::nullopt},
-      {"255 channels", WavOf(44100, 255, 16, 510 * 10), kStereo, std::nullopt},
-      {"no channel", WavOf(44100, 0, 16, 2000), kStereo, std::nullopt},
-      {"no bits per sample", WavOf(44100, 1, 0, 2000), kStereo, std::nullopt},
-      {"just under the bound", WavOf(8000, 1, 8, kFramesAtTheBound), kSurround, kFramesAtTheBound * 192},
-      {"just over the bound", WavOf(8000, 1, 8, kFramesAtTheBound + 1), kSurround, (kFramesAtTheBound + 1) * 192},
-      {"a device that gave no format", WavOf(44100, 2, 16, 400), detail::MixerFormat{0, 0, 0}, std::nullopt},
+      {"a second of the mixer's own format", {2, 44100, 16, 44100}, 176400, true},
+      {"half a second at 22050 Hz, mono 8-bit", {1, 22050, 8, 11025}, 88200, true},
+      {"the lowest rate a sound has", {1, 4000, 16, 4000}, 176400, true},
+      {"eight channels", {8, 44100, 16, 441}, 1764, true},
+      {"no frames at all", {1, 44100, 16, 0}, 0, true},
+      // 760871 x 11.025 = 8388602.8 frames, rounded up; 2^23 frames is the bound.
+      {"4000 Hz at the mixer's bound", {1, 4000, 8, 760871}, 8388603 * 4, true},
+      {"one frame over it", {1, 4000, 8, 760872}, 8388614 * 4, false},
+      // 8 x 2 bytes a frame: the file's own bound, less its header.
+      {"eight channels at the file's bound", {8, 48000, 16, ((32 << 20) - 44) / 16}, 7707024, true},
+      {"one frame over it", {8, 48000, 16, ((32 << 20) - 44) / 16 + 1}, 7707028, false},
+      // What the mixer used to be held to: it then asked for 268 MB and more.
+      {"384 kHz, mono, 8-bit, 2^28 + 4096 bytes", {1, 384000, 8, (1 << 28) + 4096}, 123314420, false},
+      {"rate 1", {1, 1, 8, 2000}, std::nullopt, false},
+      {"rate 10^9", {1, 1000000000, 16, 2000}, std::nullopt, false},
+      {"no channel", {0, 44100, 16, 2000}, std::nullopt, false},
+      {"nine channels", {9, 44100, 16, 2000}, std::nullopt, false},
+      {"24 bits", {1, 44100, 24, 2000}, std::nullopt, false},
+      {"2^50 frames", {1, 44100, 16, uint64_t{1} << 50}, std::nullopt, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    EXPECT_EQ(detail::MixerConversionCost(c.wav, c.out), c.cost);
-    EXPECT_EQ(detail::MixerMayLoad(c.wav, c.out), c.cost && *c.cost <= kMaxConvertedSoundBytes);
+    EXPECT_EQ(detail::MixedSoundBytes(c.layout), c.mixed);
+    EXPECT_EQ(detail::FitsMixer(c.layout), c.fits);
   }
-  EXPECT_LE(kFramesAtTheBound * 192, kMaxConvertedSoundBytes);
-  EXPECT_GT((kFramesAtTheBound + 1) * 192, kMaxConvertedSoundBytes);
-  // Not a WAV at all: nothing the mixer is asked to guess at.
-  EXPECT_FALSE(detail::MixerConversionCost(MakeOgg(1, 4410), kStereo));
-  Bytes noData = WavOf(44100, 1, 16, 0);
-  std::memcpy(noData.data() + 36, "junk", 4);
-  EXPECT_FALSE(detail::MixerConversionCost(noData, kStereo));
 }
 
-TEST_F(AudioTest, TheMixerIsNeverHandedAWavThatWouldCostGigabytes) {
-  const long long before = PeakAddressSpaceKb();
-  const std::string claiming[] = {ClaimingWav(40, 0xFE000000u), ClaimingWav(16, 0x7FFFFFF0u)};
-  // Whole files at 1 Hz: the mixer would convert the first to 1.4 GB, and the
-  // second past what its int can count.
-  const Bytes whole[] = {WavOf(1, 1, 8, 2000), WavOf(1, 1, 8, 10000)};
-  for (const std::string& wav : claiming) EXPECT_FALSE(Sound::FromMemory(Bytes(wav.begin(), wav.end()), false));
-  for (const Bytes& wav : whole) EXPECT_FALSE(Sound::FromMemory(wav, false));
-  EXPECT_LT(PeakAddressSpaceKb() - before, 1024 * 1024) << "the loader asked for gigabytes";
-  EXPECT_TRUE(Sound::FromMemory(WavOf(44100, 2, 16, 176400), false));
+TEST(WavePcmTest, OnlyPcmInEightOrSixteenBitsIsReadAndOnlyItsWholeFrames) {
+  const struct {
+    const char* what;
+    Bytes wav;
+    std::optional<uint64_t> frames;
+  } cases[] = {
+      {"16-bit stereo", WavOf(44100, 2, 16, 400), 100},
+      {"8-bit mono with half a frame over", WavOf(8000, 1, 8, 7), 7},
+      {"16-bit with a byte over", WavOf(8000, 1, 16, 9), 4},
+      {"float", WavOf(44100, 1, 32, 400, 3), std::nullopt},
+      {"IMA ADPCM", WavOf(44100, 1, 4, 400, 0x11), std::nullopt},
+      {"24-bit PCM", WavOf(44100, 1, 24, 300), std::nullopt},
+      {"rate 1", WavOf(1, 1, 8, 2000), std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto pcm = detail::ReadWavePcm(c.wav);
+    ASSERT_EQ(pcm.has_value(), c.frames.has_value());
+    if (!pcm) continue;
+    EXPECT_EQ(pcm->layout.frames, *c.frames);
+    EXPECT_EQ(pcm->samples.size(), *c.frames * pcm->layout.channels * pcm->layout.bits / 8);
+  }
+  // Not a WAV at all, or one without its data chunk.
+  EXPECT_FALSE(detail::ReadWavePcm(MakeOgg(1, 4410)));
+  Bytes noData = WavOf(44100, 1, 16, 0);
+  std::memcpy(noData.data() + 36, "junk", 4);
+  EXPECT_FALSE(detail::ReadWavePcm(noData));
+}
+
+// The mixer plays the samples it is handed as they are: the platform layer
+// converts them to 44100 Hz, 16-bit stereo first.
+TEST_F(AudioTest, ASoundIsHandedToTheMixerFinishedInItsFormat) {
+  const std::vector<int16_t> stereo = {0, 1000, -1000, 32767, -32768, 5};
+  const SoundPtr same = Sound::FromMemory(MakeWav(2, 44100, stereo), false);
+  ASSERT_TRUE(same);
+  const auto* chunk = static_cast<const Mix_Chunk*>(same->Chunk());
+  ASSERT_EQ(chunk->alen, 12u);
+  EXPECT_EQ(Bytes(chunk->abuf, chunk->abuf + chunk->alen), LittleEndian(stereo)) << "passed through unchanged";
+
+  const SoundPtr mono = Sound::FromMemory(MakeWav(1, 44100, Tone(1000, 1)), false);
+  ASSERT_TRUE(mono);
+  chunk = static_cast<const Mix_Chunk*>(mono->Chunk());
+  EXPECT_EQ(chunk->alen, 4000u) << "each frame doubled into two channels";
+
+  const SoundPtr slow = Sound::FromMemory(MakeWav(1, 4000, Tone(4000, 1), 8), false);
+  ASSERT_TRUE(slow);
+  chunk = static_cast<const Mix_Chunk*>(slow->Chunk());
+  EXPECT_EQ(chunk->alen, 44100u * 4) << "a second at 4000 Hz is a second at 44100 Hz";
+  int loudestAtTheEnd = 0;
+  const auto* samples = reinterpret_cast<const int16_t*>(chunk->abuf);
+  for (size_t i = chunk->alen / 2 - 2 * 441; i < chunk->alen / 2; ++i) {
+    loudestAtTheEnd = std::max(loudestAtTheEnd, std::abs(static_cast<int>(samples[i])));
+  }
+  EXPECT_GT(loudestAtTheEnd, 4000) << "the sound's last 10 ms are kept, not lost in the resampler";
+
+  const SoundPtr empty = Sound::FromMemory(WavOf(44100, 1, 16, 0), false);
+  ASSERT_TRUE(empty) << "a sound of no frames loads and plays nothing";
+  const int channel = AllocChannel();
+  PlayOnChannel(*empty, channel);
+  EXPECT_FALSE(ChannelPlaying(channel));
+}
+
+std::string WriteSparseWav(const harness::GameFolder& folder, const std::string& name, uint32_t rate, int channels,
+                           int bits, uint64_t dataBytes) {
+  soundtest::WriteSparseWav(folder.Path() / name, static_cast<int>(rate), channels, bits, dataBytes);
+  return name;
+}
+
+// Sounds at the edges of what the loader takes, loaded through the real mixer
+// and played: each loads and plays, or is missing, and none costs more than
+// the bounds, in SDL's own allocations or in the process's resident memory.
+TEST_F(AudioTest, SoundsAtTheEdgesLoadAndPlayOrAreMissingWithinTheBounds) {
+  constexpr long long kFileBound = detail::kMaxSoundFileBytes, kMixedBound = detail::kMaxMixedSoundBytes;
+  const struct {
+    const char* what;
+    std::string file;
+    bool loads;
+  } cases[] = {
+      // The mixer's own loader wrapped its int buffer size on this one and then
+      // copied 268 MB into 64 KB.
+      {"384 kHz, mono, 8-bit, 2^28 + 4096 bytes", WriteSparseWav(folder, "huge.wav", 384000, 1, 8, (1 << 28) + 4096),
+       false},
+      // Its conversion buffer for this one was 584 MB.
+      {"4000 Hz, mono, 8-bit, 3 MB", WriteSparseWav(folder, "slow.wav", 4000, 1, 8, 3 << 20), false},
+      {"4000 Hz, mono, 8-bit, at the bound", WriteSparseWav(folder, "edge.wav", 4000, 1, 8, 760871), true},
+      {"one frame over the bound", WriteSparseWav(folder, "over.wav", 4000, 1, 8, 760872), false},
+      // Past the mixer's int at the old bound, and silent.
+      {"eight channels, 48 kHz, at the file's bound",
+       WriteSparseWav(folder, "eight.wav", 48000, 8, 16, kFileBound - 44), true},
+      {"a byte over the file's bound", WriteSparseWav(folder, "long.wav", 44100, 2, 16, kFileBound - 43), false},
+  };
+  harness::CountSdlAllocations();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const harness::PeakMeter meter;
+    SoundPtr sound = Sound::Load(c.file, false);
+    EXPECT_EQ(static_cast<bool>(sound), c.loads);
+    // SDL converts a piece at a time, so its working buffers stay small.
+    EXPECT_LT(meter.SdlPeakBytes(), 8 << 20);
+    EXPECT_LT(meter.ResidentRiseBytes(), kFileBound + kMixedBound + (16 << 20));
+    if (!sound) continue;
+    const int channel = AllocChannel();
+    PlayOnChannel(*sound, channel);
+    EXPECT_TRUE(ChannelPlaying(channel));
+    StopChannel(channel);
+    const auto* chunk = static_cast<const Mix_Chunk*>(sound->Chunk());
+    EXPECT_LE(chunk->alen, kMixedBound);
+  }
+}
+
+TEST_F(AudioTest, TheLargestShippedSoundLoadsAndPlays) {
+  const std::filesystem::path shipped = std::filesystem::path(KELVARA_GAME_DIR) / "sfx";
+  std::filesystem::path largest;
+  for (const auto& entry : std::filesystem::directory_iterator(shipped)) {
+    if (entry.path().extension() == ".ogg" &&
+        (largest.empty() || entry.file_size() > std::filesystem::file_size(largest))) {
+      largest = entry.path();
+    }
+  }
+  if (largest.empty()) GTEST_SKIP() << "no shipped sounds";
+  const auto pcm = DecodeSound(*ReadFileBytes(largest.string()));
+  ASSERT_TRUE(pcm) << largest;
+  EXPECT_TRUE(MixerTakes(*pcm));
+  folder.Write("largest.wav", AsText(MakeWav(pcm->channels, pcm->rate, {})) + AsText(pcm->data));
+  const uint32_t data = static_cast<uint32_t>(pcm->data.size());
+  std::string wav = folder.Read("largest.wav");
+  for (int i = 0; i < 4; ++i) {
+    wav[4 + i] = static_cast<char>((36 + data) >> (8 * i));
+    wav[40 + i] = static_cast<char>(data >> (8 * i));
+  }
+  folder.Write("largest.wav", wav);
+  harness::CountSdlAllocations();
+  const harness::PeakMeter meter;
+  const SoundPtr sound = Sound::Load("largest.wav", true);
+  ASSERT_TRUE(sound);
+  EXPECT_LT(meter.SdlPeakBytes(), 8 << 20);
+  const int channel = AllocChannel();
+  PlayOnChannel(*sound, channel);
+  EXPECT_TRUE(ChannelPlaying(channel));
+  StopChannel(channel);
+}
+
+TEST_F(AudioTest, TheLoaderNeverReadsAFileBeyondTheBound) {
+  // A file that claims little but holds much is not read either.
+  const Bytes small = MakeWav(1, 44100, Tone(100, 1));
+  folder.Write("padded.wav", AsText(small));
+  std::filesystem::resize_file(folder.Path() / "padded.wav", detail::kMaxSoundFileBytes + 1);
+  const harness::PeakMeter meter;
+  EXPECT_FALSE(Sound::Load("padded.wav", false));
+  EXPECT_FALSE(MixerTakesFile("padded.wav"));
+  EXPECT_FALSE(DecodeSoundFile("padded.wav"));
+  EXPECT_LT(meter.ResidentRiseBytes(), 4 << 20);
   // An odd last chunk may lack its pad byte; the file is whole all the same.
-  Bytes odd = MakeWav(1, 44100, Tone(100, 1));
+  Bytes odd = small;
   for (const char c : std::string("note\x03\0\0\0abc", 11)) odd.push_back(static_cast<uint8_t>(c));
   const uint32_t riff = static_cast<uint32_t>(odd.size() - 8);
   for (int i = 0; i < 4; ++i) odd[4 + i] = static_cast<uint8_t>(riff >> (8 * i));
   EXPECT_TRUE(Sound::FromMemory(odd, false));
+  const std::string claiming[] = {ClaimingWav(40, 0xFE000000u), ClaimingWav(16, 0x7FFFFFF0u)};
+  for (const std::string& wav : claiming) EXPECT_FALSE(Sound::FromMemory(Bytes(wav.begin(), wav.end()), false));
 }
 
 }  // namespace

@@ -39,6 +39,18 @@ inline std::string Wav(int frames, int rate = 8000, int channels = 1, int bits =
   return out;
 }
 
+// A PCM WAV file whose data chunk is `dataBytes` of zeros, made sparse: a sound
+// of hundreds of megabytes costs the disk nothing.
+inline void WriteSparseWav(const std::filesystem::path& path, int rate, int channels, int bits, uint64_t dataBytes) {
+  std::string header = Wav(0, rate, channels, bits);
+  header.resize(4);
+  PutLe(header, static_cast<uint32_t>(36 + dataBytes), 4);
+  header += Wav(0, rate, channels, bits).substr(8, 32);
+  PutLe(header, static_cast<uint32_t>(dataBytes), 4);
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << header;
+  std::filesystem::resize_file(path, header.size() + dataBytes);
+}
+
 // Long enough (20 s) to be still playing whenever a test looks.
 inline std::string LongWav() { return Wav(8000 * 20); }
 

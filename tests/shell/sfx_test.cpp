@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "app/ProgramMain.h"
+#include "assetgen/Synth.h"
 #include "platform/Audio.h"
 #include "platform/Clock.h"
 #include "platform/Graphics.h"
@@ -209,6 +211,71 @@ TEST_F(SfxTest, ACutOggIsKeptWholeAndLeavesNoWav) {
   EXPECT_FALSE(folder.Exists("sfx/fx_ko.wav"));
   EXPECT_FALSE(sfx.effects->sounds[2].sound);
   EXPECT_TRUE(folder.Exists("sfx/fx_transform.wav"));
+}
+
+// A valid Ogg of `seconds` of an 8000 Hz mono tone.
+std::string SlowOgg(int seconds) {
+  assetgen::Mono tone(static_cast<size_t>(8000 * seconds));
+  for (size_t i = 0; i < tone.size(); ++i) tone[i] = 0.3f * static_cast<float>(std::sin(i * 0.05));
+  const assetgen::Bytes ogg = assetgen::EncodeOgg(tone, -0.1f, 5, 8000);
+  return std::string(ogg.begin(), ogg.end());
+}
+
+// At 8000 Hz, 190 s of a sound is what the mixer takes of one at 44100 Hz in
+// stereo: the longer Ogg decodes, but the WAV made of it would be refused at
+// every start, so it is never written and the Ogg stays.
+TEST_F(SfxTest, AnOggGoesOnlyWhenTheLoaderTakesTheWavMadeOfIt) {
+  ShipSmallSounds();
+  const std::string over = SlowOgg(200), under = SlowOgg(180);
+  folder.Write("sfx/game1.ogg", over);
+  folder.Write("sfx/game2.ogg", under);
+  for (int start = 0; start < 2; ++start) {
+    SCOPED_TRACE(start == 0 ? "first start" : "second start");
+    setupScreens.clear();
+    TSfx sfx;
+    sfx.LoadAll(0.5f, 0.5f, 0.5f);
+    EXPECT_EQ(folder.Read("sfx/game1.ogg"), over);
+    EXPECT_FALSE(folder.Exists("sfx/game1.wav"));
+    if (start == 1) {
+      EXPECT_EQ(setupScreens, std::vector<std::string>{"game1"}) << "tried again at every start";
+    }
+    EXPECT_FALSE(folder.Exists("sfx/game2.ogg"));
+    sfx.music->PlayTrack(2, 0);
+    EXPECT_TRUE(platform::ChannelPlaying(sfx.music->channel)) << "the shorter one plays";
+    sfx.music->PlayTrack(1, 0);
+    EXPECT_FALSE(platform::ChannelPlaying(sfx.music->channel)) << "the longer one is missing";
+  }
+}
+
+// A start ended between renaming the WAV into place and deleting its Ogg
+// leaves both; the next start finds a WAV the loader takes and lets the Ogg go.
+// Any other WAV beside an Ogg leaves both as they are.
+TEST_F(SfxTest, AWholeWavFoundBesideItsOggMeansTheConversionFinished) {
+  ShipSmallSounds();
+  const struct {
+    const char* name;
+    std::string wav;
+    bool oggGoes;
+  } cases[] = {
+      {"fx_ko", soundtest::Wav(500), true},
+      {"fx_seng", soundtest::Wav(500).substr(0, 300), false},
+      {"fx_transform", soundtest::Wav(500, 1), false},
+      {"end", "x", false},
+  };
+  const std::string ogg = soundtest::Wav(100);
+  for (const auto& c : cases) {
+    folder.Write(std::string("sfx/") + c.name + ".wav", c.wav);
+    folder.Write(std::string("sfx/") + c.name + ".ogg", ogg);
+  }
+  for (const char* name : {"theme_loop", "game1", "game2"}) folder.Remove(std::string("sfx/") + name + ".ogg");
+  TSfx sfx;
+  sfx.LoadAll(0.5f, 0.5f, 0.5f);
+  EXPECT_EQ(setupScreens.size(), 3u) << "only the three missing tracks";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(folder.Exists(std::string("sfx/") + c.name + ".ogg"), !c.oggGoes);
+    EXPECT_EQ(folder.Read(std::string("sfx/") + c.name + ".wav"), c.wav) << "never converted again";
+  }
 }
 
 TEST_F(SfxTest, TheEndJinglePlaysOnceWhenTheMusicHasFadedToAQuarter) {

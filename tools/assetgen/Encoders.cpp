@@ -16,11 +16,11 @@ void Append(Bytes& out, const ogg_page& page) {
   out.insert(out.end(), page.body, page.body + page.body_len);
 }
 
-Bytes Encode(const std::vector<const std::vector<float>*>& channels, float quality, int serial) {
+Bytes Encode(const std::vector<const std::vector<float>*>& channels, float quality, int serial, int rate) {
   const int count = static_cast<int>(channels.size());
   vorbis_info info;
   vorbis_info_init(&info);
-  if (vorbis_encode_init_vbr(&info, count, kRate, quality) != 0) throw std::runtime_error("vorbis init");
+  if (vorbis_encode_init_vbr(&info, count, rate, quality) != 0) throw std::runtime_error("vorbis init");
   vorbis_comment comment;
   vorbis_comment_init(&comment);
   vorbis_comment_add_tag(&comment, "TITLE", "Kelvara");
@@ -77,10 +77,12 @@ Bytes Encode(const std::vector<const std::vector<float>*>& channels, float quali
 }  // namespace
 
 Bytes EncodeOgg(const Stereo& sound, float quality, int serial) {
-  return Encode({&sound.left, &sound.right}, quality, serial);
+  return Encode({&sound.left, &sound.right}, quality, serial, kRate);
 }
 
-Bytes EncodeOgg(const Mono& sound, float quality, int serial) { return Encode({&sound}, quality, serial); }
+Bytes EncodeOgg(const Mono& sound, float quality, int serial, int rate) {
+  return Encode({&sound}, quality, serial, rate);
+}
 
 Bytes EncodeWav(const Mono& sound) {
   const std::uint32_t dataBytes = static_cast<std::uint32_t>(sound.size() * 2);

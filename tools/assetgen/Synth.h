@@ -53,7 +53,7 @@ double NoteFrequency(int midi);
 
 // Encoders.
 Bytes EncodeOgg(const Stereo& sound, float quality, int serial);
-Bytes EncodeOgg(const Mono& sound, float quality, int serial);
+Bytes EncodeOgg(const Mono& sound, float quality, int serial, int rate = kRate);
 Bytes EncodeWav(const Mono& sound);  // PCM, mono, 44,100 Hz, 16-bit
 
 }  // namespace assetgen
