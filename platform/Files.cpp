@@ -81,9 +81,11 @@ bool WriteAll(int fd, std::span<const uint8_t> bytes) {
   return true;
 }
 
-// The atomic writer's temporaries: "." + the target's name + "." + the six
-// characters mkstemp picks. Made and recognised here only.
-constexpr std::string_view kTemporarySuffix = ".XXXXXX";
+// The atomic writer's temporaries: "." + the target's name + the game's mark
+// + the six letters or digits mkstemp picks. The mark keeps a player's own
+// ".options.dat.backup" apart from them. Made and recognised here only.
+constexpr std::string_view kTemporaryMark = ".kelvara-";
+constexpr std::string_view kTemporaryPattern = "XXXXXX";
 
 // A native path as its folder (with its '/', or empty) and its last name.
 struct FolderAndName {
@@ -97,20 +99,22 @@ FolderAndName SplitNative(const std::string& native) {
   return {native.substr(0, slash + 1), native.substr(slash + 1)};
 }
 
+// The temporary's name without the characters mkstemp picks.
+std::string TemporaryPrefix(std::string_view name) {
+  return "." + std::string(name) + std::string(kTemporaryMark);
+}
+
 std::string TemporaryFor(const FolderAndName& target) {
-  return target.folder + "." + target.name + std::string(kTemporarySuffix);
+  return target.folder + TemporaryPrefix(target.name) + std::string(kTemporaryPattern);
 }
 
 bool IsTemporaryOf(std::string_view entry, std::string_view target) {
-  const size_t suffix = kTemporarySuffix.size();
-  if (entry.size() != 1 + target.size() + suffix || entry[0] != '.' ||
-      entry.substr(1, target.size()) != target) {
-    return false;
-  }
-  const std::string_view tail = entry.substr(1 + target.size());
-  return tail[0] == '.' && std::all_of(tail.begin() + 1, tail.end(), [](char c) {
-           return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-         });
+  const std::string prefix = TemporaryPrefix(target);
+  if (entry.size() != prefix.size() + kTemporaryPattern.size() || !entry.starts_with(prefix)) return false;
+  const std::string_view picked = entry.substr(prefix.size());
+  return std::all_of(picked.begin(), picked.end(), [](char c) {
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+  });
 }
 
 // Bytes outside the unreserved URL set are escaped, so a file name with spaces

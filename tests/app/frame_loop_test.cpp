@@ -228,11 +228,14 @@ TEST(FrameLoopTest, AFadeEndsWhateverTheLastFrameMeasured) {
 
 TEST(FrameLoopTest, TheStartRemovesWhatAKilledRunLeftHalfWrittenAndNothingElse) {
   GameFolder folder;
-  const std::vector<std::string> halfWritten = {".options.dat.Qw3rty", ".data.dat.Zz9Yy8",
-                                                ".quicksave.dat.q1w2e3", "sfx/.theme_loop.wav.a1B2c3",
-                                                "sfx/.fx_ko.wav.AAAAAA"};
-  const std::vector<std::string> players = {".notes.txt", ".bashrc.backup", ".options.dat.bak",
-                                            "sfx/.theme.wav.backup", ".fx_ko.wav.Ab12Cd"};
+  const std::vector<std::string> halfWritten = {".options.dat.kelvara-Qw3rty", ".data.dat.kelvara-Zz9Yy8",
+                                                ".quicksave.dat.kelvara-q1w2e3",
+                                                "sfx/.theme_loop.wav.kelvara-a1B2c3",
+                                                "sfx/.fx_ko.wav.kelvara-AAAAAA"};
+  const std::vector<std::string> players = {
+      ".notes.txt", ".bashrc.backup", ".options.dat.bak", "sfx/.theme.wav.backup",
+      ".fx_ko.wav.kelvara-Ab12Cd", ".options.dat.backup", ".quicksave.dat.backup", ".data.dat.Backup",
+      "sfx/.theme_loop.wav.backup", ".options.dat.kelvara", "sfx/.fx_ko.wav.kelvara-12"};
   for (const auto& name : halfWritten) folder.Write(name, "half written");
   for (const auto& name : players) folder.Write(name, "the player's own");
   bool goneAtTheFirstFrame = false;
@@ -357,8 +360,9 @@ TEST(FrameLoopDeathTest, AMissingStyleBackgroundStopsTheStart) {
 TEST(FrameLoopDeathTest, AStartOutsideAnInstallationDeletesNothing) {
   GTEST_FLAG_SET(death_test_style, "fast");
   GameFolder home(GameFolder::Start::Empty);
-  const std::vector<std::string> names = {".bash_history.backup", ".options.dat.Ab12Cd", ".data.dat.Zz9Yy8",
-                                          "sfx/.theme_loop.wav.a1B2c3", "sfx/.theme.wav.backup", "options.dat"};
+  const std::vector<std::string> names = {".bash_history.backup", ".options.dat.kelvara-Ab12Cd",
+                                          ".data.dat.kelvara-Zz9Yy8", "sfx/.theme_loop.wav.kelvara-a1B2c3",
+                                          "sfx/.theme.wav.backup", "options.dat"};
   std::filesystem::create_directory(home.Path() / "sfx");
   for (const auto& name : names) home.Write(name, "the player's own");
   EXPECT_EXIT(RunProgram({}), ::testing::ExitedWithCode(255),

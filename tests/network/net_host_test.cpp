@@ -165,17 +165,17 @@ TEST_F(NetHostTest, MalformedPacketsAreDroppedAndTheLinkGoesOn) {
 
 TEST_F(NetHostTest, APeerOwnsNoMoreThanItsShareOfObjects) {
   ASSERT_TRUE(LinkBoth());
+  const ReplicatedObject* firstOnServer = seenByServer;
   for (int i = 0; i < kMaxObjectsPerPeer + 4; ++i) NewReplicatedObject(*client);
   int created = 1;  // the first, seen while linking
   const auto count = [&] {
     Step();
     created += static_cast<int>(ReplicatedObjectsByState(*server, ObjectCreated).size());
   };
-  ASSERT_TRUE(netkit::StepUntil(count, [&] { return created >= kMaxObjectsPerPeer; }));
-  for (int i = 0; i < 20; ++i) {
-    netkit::Pause();
-    count();
-  }
+  count();  // the client's frame sends every creation
+  // A change sent after them on the same ordered link is read after them all.
+  ReplicatedObjectPutInt(*clientObject, 7, 1);
+  ASSERT_TRUE(netkit::StepUntil(count, [&] { return ReplicatedObjectFetchInt(*firstOnServer, 7) == 1; }));
   EXPECT_EQ(created, kMaxObjectsPerPeer);
 }
 
@@ -202,10 +202,16 @@ TEST_F(NetHostTest, AHostForOnePeerTurnsAwayTheNext) {
       },
       [&] { return second->PeerCount() == 0 && createdOnSingle == 1; }));
   EXPECT_EQ(single->PeerCount(), 1);
-  for (int i = 0; i < 20; ++i) {
-    netkit::Pause();
-    singleFrame();
-  }
+  // The second has sent all it ever will. Loopback hands datagrams over in the
+  // order they were sent, so the host has read all of them once it reads a
+  // change the first joiner sends now.
+  ReplicatedObjectPutInt(*clientObject, 7, 1);
+  ASSERT_TRUE(netkit::StepUntil(
+      [&] {
+        singleFrame();
+        SyncReplicationHost(*client);
+      },
+      [&] { return !ReplicatedObjectsByState(*single, ObjectModified).empty(); }));
   EXPECT_EQ(createdOnSingle, 1);
 }
 

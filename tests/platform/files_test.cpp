@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -24,6 +25,41 @@ class FilesTest : public ::testing::Test {
   void Put(const std::string& name, const std::string& bytes) {
     fs::create_directories((folder.Path() / name).parent_path());
     folder.Write(name, bytes);
+  }
+  // Every name below the folder, folders and links too.
+  std::vector<std::string> Tree() {
+    std::vector<std::string> names;
+    for (const auto& e : fs::recursive_directory_iterator(folder.Path())) {
+      names.push_back(e.path().lexically_relative(folder.Path()).string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+  // The names of the files that `writes` atomic writes of `target` created
+  // on the way, as a watch on its folder saw them made.
+  std::vector<std::string> TemporariesOfWrites(const std::string& target, int writes) {
+    const fs::path path(target);
+    const fs::path dir = folder.Path() / path.parent_path();
+    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    EXPECT_GE(watch, 0);
+    EXPECT_GE(inotify_add_watch(watch, dir.c_str(), IN_CREATE), 0);
+    for (int i = 0; i < writes; ++i) EXPECT_TRUE(WriteFileAtomic(target, AsBytes("written")));
+    std::vector<std::string> names;
+    alignas(inotify_event) char buffer[4096];
+    for (ssize_t n; (n = read(watch, buffer, sizeof buffer)) > 0;) {
+      for (ssize_t at = 0; at < n;) {
+        const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+        if (event->len > 0) names.push_back((path.parent_path() / event->name).string());
+        at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+      }
+    }
+    close(watch);
+    EXPECT_EQ(names.size(), static_cast<size_t>(writes)) << "one temporary a write";
+    const std::string mark = "." + path.filename().string() + ".kelvara-";
+    for (const std::string& name : names) {
+      EXPECT_EQ(fs::path(name).filename().string().substr(0, mark.size()), mark) << name;
+    }
+    return names;
   }
   std::vector<std::string> Entries(const fs::path& dir) {
     std::vector<std::string> names;
@@ -111,40 +147,48 @@ TEST_F(FilesTest, OnlyTheWritersTemporariesOfTheNamedFilesAreRemoved) {
   const std::vector<std::string> own = {"options.dat", "data.dat", "quicksave.dat", "SFX\\theme_loop.wav",
                                         "sfx\\fx_ko.wav", "sfx\\end.wav"};
   fs::create_directories(folder.Path() / "sfx" / "deeper");
-  fs::create_directories(folder.Path() / "sfx" / ".fx_ko.wav.ABCDEF");
-  std::vector<std::string> stale = {".options.dat.Ab12Cd", ".quicksave.dat.000000", ".data.dat.ZZZZZZ",
-                                    "sfx/.theme_loop.wav.x1Y2z3", "sfx/.fx_ko.wav.Ab12Cd"};
-  for (const auto& name : stale) Put(name, "half written");
-  // Names as the writer's own generator makes them.
+  fs::create_directories(folder.Path() / "sfx" / ".fx_ko.wav.kelvara-ABCDEF");
+  std::vector<std::string> stale = {".options.dat.kelvara-Ab12Cd", ".quicksave.dat.kelvara-000000",
+                                    ".data.dat.kelvara-ZZZZZZ", "sfx/.theme_loop.wav.kelvara-x1Y2z3",
+                                    "sfx/.fx_ko.wav.kelvara-Ab12Cd"};
+  // The names the writer itself gives its temporaries, left behind as a
+  // killed write would leave them.
   for (const char* target : {"options.dat", "sfx/end.wav"}) {
-    const fs::path path(target);
-    for (int i = 0; i < 3; ++i) {
-      std::string name = (path.parent_path() / ("." + path.filename().string() + ".XXXXXX")).string();
-      const int fd = mkstemp(name.data());
-      ASSERT_GE(fd, 0) << name;
-      close(fd);
-      stale.push_back(name);
-    }
+    for (const std::string& name : TemporariesOfWrites(target, 3)) stale.push_back(name);
   }
+  for (const auto& name : stale) Put(name, "half written");
   const std::vector<std::string> kept = {
       // The player's own, some of them lost to earlier starts.
       ".bashrc.backup", ".profile.local1", ".gitconfig.orig12", ".bash_history.backup",
-      "sfx/.theme.wav.backup", ".options.dat.bak", ".options.dat.Ab12C", ".data.dat.Ab12Cd.x",
-      ".quicksave.dat", "options.dat.Ab12Cd", ".options.dat.tmp", ".options.dat.ab-12c",
-      "..options.dat.abcdef", ".hidden", "notes.txt.ABCDEF",
-      // A temporary's shape beside the wrong folder, below it, or of a file not named.
-      ".fx_ko.wav.Ab12Cd", "sfx/deeper/.end.wav.QWERTY", "sfx/.game1.wav.Ab12Cd",
+      "sfx/.theme.wav.backup", ".options.dat.bak", ".options.dat.backup", ".quicksave.dat.backup",
+      ".data.dat.Backup", "sfx/.theme_loop.wav.backup", ".options.dat.Ab12Cd", ".data.dat.ZZZZZZ",
+      ".options.dat.tmp", ".hidden", "notes.txt.ABCDEF",
+      // The game's mark, but not all of a temporary's name.
+      ".options.dat.kelvara", "sfx/.fx_ko.wav.kelvara-12", ".options.dat.kelvara-Ab12C",
+      ".options.dat.kelvara-Ab12Cd7", ".options.dat.kelvara-ab-12c", ".options.dat.Kelvara-Ab12Cd",
+      ".options.dat.kelvara_Ab12Cd", ".data.dat.kelvara-Ab12Cd.x", "options.dat.kelvara-Ab12Cd",
+      "..options.dat.kelvara-abcdef", ".quicksave.dat", ".kelvara-Ab12Cd",
+      // A temporary's name beside the wrong folder, below it, or of a file not named.
+      ".fx_ko.wav.kelvara-Ab12Cd", "sfx/deeper/.end.wav.kelvara-QWERTY", "sfx/.game1.wav.kelvara-Ab12Cd",
       // The files themselves.
       "options.dat", "sfx/fx_ko.wav"};
   for (const auto& name : kept) Put(name, "keep");
-  fs::create_symlink("options.dat", folder.Path() / ".data.dat.Lnk123");
+  fs::create_symlink("options.dat", folder.Path() / ".data.dat.kelvara-Lnk123");
   RemoveStaleTemporaries(own);
   for (const auto& name : stale) EXPECT_FALSE(fs::exists(folder.Path() / name)) << name;
   for (const auto& name : kept) EXPECT_TRUE(fs::exists(folder.Path() / name)) << name;
-  EXPECT_TRUE(fs::is_symlink(folder.Path() / ".data.dat.Lnk123"));
-  EXPECT_TRUE(fs::is_directory(folder.Path() / "sfx" / ".fx_ko.wav.ABCDEF"));
+  EXPECT_TRUE(fs::is_symlink(folder.Path() / ".data.dat.kelvara-Lnk123"));
+  EXPECT_TRUE(fs::is_directory(folder.Path() / "sfx" / ".fx_ko.wav.kelvara-ABCDEF"));
+
+  // A file in a folder that is not there, a folder, no name at all: nothing
+  // here is theirs, not even a temporary of a file of the same name here.
+  for (const char* name : {".options.dat.kelvara-Qw3rty", "..kelvara-Qw3rty", "sfx/..kelvara-Qw3rty"}) {
+    Put(name, "half written");
+  }
+  const auto before = Tree();
   const std::vector<std::string> elsewhere = {"no_such_folder\\options.dat", "sfx\\", ""};
   RemoveStaleTemporaries(elsewhere);
+  EXPECT_EQ(Tree(), before);
 }
 
 TEST_F(FilesTest, WriteFileAtomicIntoAMissingFolderFailsCleanly) {

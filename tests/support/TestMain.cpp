@@ -33,6 +33,11 @@ void KeepTheDisplayDriverLoaded() {}
 #endif
 
 int main(int argc, char** argv) {
+  // The software GL driver starts a drawing thread per core in every process
+  // that draws, and ctest runs a test process per core: with two each, the
+  // suite's cost no longer grows with the machine. A value set in the shell
+  // stays, for whoever wants to try another.
+  setenv("LP_NUM_THREADS", "2", 0);
   KeepTheDisplayDriverLoaded();
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
