@@ -79,11 +79,11 @@ TEST_F(MultiplayerTest, SilenceOfExactlyTheTimeOutKeepsTheLinkAndOneMoreMillisec
   host.SetTimeout(500);
   ASSERT_NO_FATAL_FAILURE(Link());
   ASSERT_TRUE(FramesUntil([this] { return host.lastHeartbeatChange > 0; }));
-  // The joiner stops; let its last frames arrive without the clock moving.
-  for (int i = 0; i < 30; ++i) {
-    host.Update();
-    netkit::Pause();
-  }
+  // The joiner stops: it sends the heartbeat it wrote last, and the host reads
+  // it without the clock moving. Nothing comes after it.
+  platform::SyncReplicationHost(*join.host);
+  const int lastSent = OwnSlot(join, NetSlotHeartbeat);
+  ASSERT_TRUE(netkit::StepUntil([this] { host.Update(); }, [&] { return host.remoteHeartbeat == lastSent; }));
   const int lastChange = host.lastHeartbeatChange;
   platform::AdvanceClock(lastChange + 500 - platform::Millisecs());
   host.Update();
