@@ -32,6 +32,16 @@ struct THighScoreClaim {
   bool operator==(const THighScoreClaim&) const = default;
 };
 
+// The start of the turn a game goes on with, as the quick save writes it and
+// the running game plays it.
+struct TTurnStart {
+  int side = 0;          // who moves
+  int roundsBefore = 0;  // the rounds counted before that turn's deal, which counts yang's turn
+  int lessonStep = 0;    // the lesson step the turn shows
+  int clock = 0;         // the game's seconds, without the intro and the menus
+  bool operator==(const TTurnStart&) const = default;
+};
+
 class TGame {
  public:
   using Board = std::array<std::array<TTile, kBoardRows + 1>, kBoardColumns + 1>;  // [column][row]
@@ -67,6 +77,9 @@ class TGame {
   // Turn flow.
   void Update();
   void NextTurn();
+  // The turn under way, or, once its move is made (its effects may still be
+  // showing), the one NextTurn starts next.
+  TTurnStart ComingTurn() const;
   static int NextPlayer(int side);
   void UpdatePlacementSlots();
   int IsAnchorCell(int x, int y) const;
@@ -108,7 +121,8 @@ class TGame {
   void Draw();
   void TutorialUpdate();
   void ShowTutorialStep(int advance);
-  // The lesson's next step, as "Next" and the start of the learner's turn show it.
+  // The lesson's next step, as "Next" shows it; the start of the learner's
+  // turn shows the step its coming turn names.
   void AdvanceLesson();
   int PlaceTile(int x, int y, int slot);
   // Writes the tile into the cell at full opacity, replacing one that was fading.
@@ -119,6 +133,10 @@ class TGame {
   // lifted? Asked without lifting it: board and slots stay as they are.
   bool LiftedTileMayGo(int fromX, int fromY, int toX, int toY);
   int CancelMove(int slot);
+  // Puts the tile lifted for a Move, held in `slot`, back on its cell and the
+  // Move tile back in the slot, in the given board and hand: the game's own,
+  // or a copy of them. False when no lifted tile is held there.
+  bool PutBackLiftedTile(Board& cells, Hand& hands, int slot) const;
   void DropSelectedTile();
   void HumanInput();
   // A click of the human holding a tile on the cell (x, y): a Yin Yang turns

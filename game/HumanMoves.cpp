@@ -74,12 +74,26 @@ bool TGame::LiftedTileMayGo(int fromX, int fromY, int toX, int toY) {
   return slot;
 }
 
+bool TGame::PutBackLiftedTile(Board& cells, Hand& hands, int slot) const {
+  if (moveFromX == 0 || slot < 1 || slot > kHandSlots) return false;
+  TTile& held = hands[slot][current];
+  // Once the lifted tile is placed its slot stays empty until the next turn:
+  // the Move is made, and there is nothing to put back.
+  if (held.Empty()) return false;
+  TTile& cell = cells[moveFromX][moveFromY];
+  cell.owner = held.owner;
+  cell.kind = held.kind;
+  cell.points = held.points;
+  held.owner = current;
+  held.kind = TileMove;
+  held.points = 0;
+  return true;
+}
+
 int TGame::CancelMove(int slot) {
-  if (moveFromX == 0 || slot < 1 || slot > kHandSlots) return 0;
-  const TTile lifted = hand[slot][current];
-  SetBoardCell(moveFromX, moveFromY, lifted.owner, lifted.kind, lifted.points, 1);
+  if (!PutBackLiftedTile(board, hand, slot)) return 0;
+  ClearLessonTarget();
   moveFromX = moveFromY = 0;
-  SetHandSlot(slot, current, current, TileMove, 0);
   UpdatePlacementSlots();
   return 1;
 }

@@ -71,10 +71,10 @@ void WriteTile(ByteWriter& out, const TTile& tile, const TileOrder& order) {
   for (int TTile::*field : order) WriteValue(out, tile.*field);
 }
 
-void WriteSide(ByteWriter& out, const TGame& game, int side) {
+void WriteSide(ByteWriter& out, const TGame& game, const TGame::Hand& hand, int side) {
   out.WriteBytes("PLR");
   out.WriteByte(static_cast<uint8_t>(SideDigit(side)));
-  for (int slot = 1; slot <= kHandSlots; ++slot) WriteTile(out, game.hand[slot][side], kOwnerKindPoints);
+  for (int slot = 1; slot <= kHandSlots; ++slot) WriteTile(out, hand[slot][side], kOwnerKindPoints);
   out.WriteBytes("SCOR");
   for (int kind = TileWood; kind <= TileWater; ++kind) {
     for (int action : ScoreOrder(side)) WriteValue(out, game.scores[kind][action][side]);
@@ -120,6 +120,12 @@ class Reader {
 
 bool IsTileKind(int kind) { return kind == TileEmpty || (kind >= TileKelvara && kind <= TileWater); }
 
+// A Yin Yang acts on the tile it lands on and a Move lifts one; neither
+// itself ever stays on a cell.
+bool MayStayOnCell(const TTile& t) {
+  return t.owner == SideNone || (t.kind != TileYinyang && t.kind != TileMove);
+}
+
 // A tile as the game can hold it: an empty place (owner 0) or a side's tile.
 bool Plausible(const TTile& t) {
   if (t.owner < SideNone || t.owner > SideYin || !IsTileKind(t.kind) || t.points > 2) return false;
@@ -154,7 +160,9 @@ bool ReadBoard(Reader& in, SavedGame& out) {
     for (int x = 1; x <= kBoardColumns; ++x) {
       const TTile t = in.Tile(kOwnerKindPoints);
       // The places beside the short rows are no cells and always hold nothing.
-      if (!Plausible(t) || (!IsCell(x, y) && (t.owner | t.kind | t.points) != 0)) return false;
+      if (!Plausible(t) || !MayStayOnCell(t) || (!IsCell(x, y) && (t.owner | t.kind | t.points) != 0)) {
+        return false;
+      }
       out.board[x][y] = t;
     }
   }
@@ -215,48 +223,36 @@ std::optional<SavedGame> ParseQuickSave(std::span<const uint8_t> bytes, const TG
   return saved;
 }
 
-// The turn that was made hands the move on; its effects may still be showing.
-bool TurnMade(const TGame& game) {
-  return game.turnDone != 0 || (gSystem && gSystem->effectsAnimating != 0);
-}
-
 }  // namespace
 
+// The file holds the start of the turn the game goes on with, and the game
+// is left as it is: a flight flies on and a lifted tile stays held. A Move
+// under way, its tile flying or in the human's hand, is written as the turn
+// began, the tile on its cell and the Move tile in hand.
 void TGame::SaveQuick() {
   if (gameOver || multiplayer == 1) return;
-  CancelMove(selectedSlot);
-  const bool made = TurnMade(*this);
-  int toMove = current;
-  int lessonStep = tutorialStep;
-  if (made) {
-    toMove = style == StyleSolitaire ? SideYang : NextPlayer(current);
-    // The file says what the game does next: the learner's turn that comes
-    // begins with the lesson's next step, so that is the step shown again.
-    if (style == StyleTutorial && playerTypes[toMove] == PlayerHuman) ++lessonStep;
-  }
-  // Yang's running turn was counted when it began; loading counts it again.
-  const int roundsBefore = (!made && current == SideYang) ? round - 1 : round;
-  // Until the board has faded in, the timer counts the intro, not the game;
-  // while the game is held, it counts the menus.
-  const int clock = (clockHeld != 0 || introDelay != 0 || !gTimer) ? gameSeconds : gTimer->seconds;
+  const TTurnStart next = ComingTurn();
+  Board cells = board;
+  Hand hands = hand;
+  PutBackLiftedTile(cells, hands, selectedSlot);
 
   ByteWriter out;
   out.WriteBytes("GAME");
-  for (int value : {playerTypes[SideYang], playerTypes[SideYin], style, deckSize, toMove, lastMoveX,
-                    lastMoveY, roundsBefore, tutorialDeckIndex, lessonStep, yinTilesLeft}) {
+  for (int value : {playerTypes[SideYang], playerTypes[SideYin], style, deckSize, next.side, lastMoveX,
+                    lastMoveY, next.roundsBefore, tutorialDeckIndex, next.lessonStep, yinTilesLeft}) {
     WriteValue(out, value);
   }
-  WriteInt32(out, clock);
+  WriteInt32(out, next.clock);
   out.WriteBytes("TILE");
   for (int y = 1; y <= kBoardRows; ++y) {
     for (int x = 1; x <= kBoardColumns; ++x) {
       // A tile on its way out of the game comes back as an empty cell.
-      const TTile& cell = board[x][y];
+      const TTile& cell = cells[x][y];
       WriteTile(out, cell.alpha == 1.0f ? cell : TTile{}, kOwnerKindPoints);
     }
   }
-  WriteSide(out, *this, SideYang);
-  WriteSide(out, *this, SideYin);
+  WriteSide(out, *this, hands, SideYang);
+  WriteSide(out, *this, hands, SideYin);
   // Written beside the old save and renamed over it: a crash mid-write never
   // leaves half a game that would then not load.
   platform::WriteFileAtomic(kQuickSaveFile, out.Data());

@@ -76,8 +76,7 @@ void TGame::Update() {
 }
 
 void TGame::HoldClock() {
-  // Until the board has faded in the clock counts the intro, not the game.
-  if (clockHeld == 0 && introDelay == 0 && gTimer) gameSeconds = gTimer->seconds;
+  gameSeconds = ComingTurn().clock;
   clockHeld = 1;
 }
 
@@ -101,26 +100,50 @@ int TGame::CountSolitaireYinTiles() const {
   return count;
 }
 
+TTurnStart TGame::ComingTurn() const {
+  TTurnStart next;
+  // Until the board has faded in, the timer counts the intro, not the game;
+  // while the game is held, it counts the menus.
+  next.clock = (clockHeld != 0 || introDelay != 0 || !gTimer) ? gameSeconds : gTimer->seconds;
+  if (turnDone == 0) {
+    // The turn under way, from its start: its deal has counted yang's turn,
+    // and dealing it again counts it again.
+    next.side = current;
+    next.roundsBefore = current == SideYang ? round - 1 : round;
+    next.lessonStep = tutorialStep;
+    return next;
+  }
+  // In Solitaire yang moves every turn; the first turn of a game is yang's.
+  next.side = style == StyleSolitaire ? SideYang : NextPlayer(current);
+  next.roundsBefore = round;
+  // The learner's turn begins with the lesson's next step.
+  const bool learner = style == StyleTutorial && playerTypes[next.side] == PlayerHuman;
+  next.lessonStep = tutorialStep + (learner ? 1 : 0);
+  return next;
+}
+
 void TGame::NextTurn() {
+  // Whoever calls this ends the turn under way: the frame once its move is
+  // made or passed, set-up for the game's first turn.
+  turnDone = 1;
+  const TTurnStart next = ComingTurn();
   CloseTileInfo();
   turnDone = 0;
   slotRefresh = 1;
   cpuArmed = 0;
   selectedSlot = 0;
   moveFromX = moveFromY = 0;
-  if (style == StyleSolitaire) {
-    current = SideYang;
-    yinTilesLeft = CountSolitaireYinTiles();
-  } else {
-    current = NextPlayer(current);
-  }
+  current = next.side;
+  if (style == StyleSolitaire) yinTilesLeft = CountSolitaireYinTiles();
   const int inHand = FillHand();
   if ((inHand == 0 && (current == SideYang || style == StyleSolitaire)) || yinTilesLeft == 0) {
     EndGame();
     return;
   }
   if (LearnerToMove()) {
-    AdvanceLesson();
+    tutorialStep = next.lessonStep;
+    ShowTutorialStep(0);
+    PassIfStuck();
     return;
   }
   // The peer alone knows its side's real hand (this copy holds only its own

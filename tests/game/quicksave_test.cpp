@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -192,37 +193,24 @@ TEST_F(QuickSaveTest, TheFileLaysTheGameOutByteByByte) {
   EXPECT_EQ(File().substr(199, 4), "PLR2");
 }
 
-// The header records the moment of leaving: a turn already made hands the
-// move on, and the clock is the game's, not the intro's.
-TEST_F(QuickSaveTest, TheSideToMoveRoundAndClockAreThoseOfTheNextTurn) {
-  const struct {
-    int style, current, turnDone, effects, introDelay;
-    int side, round, clock;
-    const char* why;
-  } cases[] = {
-      {StyleDragon, SideYin, 0, 0, 0, SideYin, 6, 100, "yin thinking"},
-      {StyleDragon, SideYang, 0, 0, 0, SideYang, 5, 100, "yang's turn counted again on loading"},
-      {StyleDragon, SideYang, 1, 1, 0, SideYin, 6, 100, "yang's effects still showing"},
-      {StyleDragon, SideYin, 1, 0, 0, SideYang, 6, 100, "yin's move made, effects over"},
-      {StyleSolitaire, SideYang, 0, 1, 0, SideYang, 6, 100, "Solitaire: yang moves every turn"},
-      {StyleTiger, SideYin, 0, 0, 2, SideYin, 6, 640, "left during the intro of a continued game"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.why);
-    auto game = TGame::Create(c.style, DeckSmall, PlayerHuman, PlayerHuman, 0);
-    game->current = c.current;
-    game->turnDone = c.turnDone;
-    gSystem->effectsAnimating = c.effects;
-    game->round = 6;
-    game->introDelay = c.introDelay;
-    game->gameSeconds = 640;
-    gTimer->seconds = 100;
+// The header holds the turn the game goes on with, as the game works it out.
+TEST_F(QuickSaveTest, TheHeaderHoldsTheComingTurn) {
+  auto lesson = TGame::Create(StyleTutorial, DeckLarge, PlayerHuman, PlayerNovice, 0);
+  lesson->current = SideYin;
+  lesson->tutorialStep = 2;
+  lesson->turnDone = 1;  // yin has answered
+  auto dragon = TGame::Create(StyleDragon, DeckSmall, PlayerHuman, PlayerHuman, 0);
+  dragon->round = 6;  // yang's turn under way
+  for (TGame* game : {lesson.get(), dragon.get()}) {
+    game->introDelay = 0;
+    gTimer->seconds = 0x0304;
+    const TTurnStart coming = game->ComingTurn();
     game->SaveQuick();
-    EXPECT_EQ(At(8), c.side);
-    EXPECT_EQ(At(11), c.round);
-    EXPECT_EQ(At(15) | At(16) << 8, c.clock);
+    EXPECT_EQ(At(8), coming.side);
+    EXPECT_EQ(At(11), coming.roundsBefore);
+    EXPECT_EQ(At(13), coming.lessonStep);
+    EXPECT_EQ(At(15) | At(16) << 8 | At(17) << 16 | At(18) << 24, coming.clock);
   }
-  gSystem->effectsAnimating = 0;
 }
 
 TEST_F(QuickSaveTest, ContinuingKeepsTheRoundSoRoundOneStaysWithoutSpecials) {
@@ -237,21 +225,40 @@ TEST_F(QuickSaveTest, ContinuingKeepsTheRoundSoRoundOneStaysWithoutSpecials) {
   }
 }
 
-TEST_F(QuickSaveTest, AHalfDoneMoveIsSavedPutBack) {
+// A Move half done, its tile lifted and held, is written as the turn began,
+// and the game held in memory goes on with the tile in hand. Once the lifted
+// tile is placed the Move is made and nothing goes back, in the file or in
+// the game.
+TEST_F(QuickSaveTest, AHalfDoneMoveIsSavedAsTheTurnBeganAndGoesOnHeld) {
   auto game = TGame::Create(StyleDragon, DeckSmall, PlayerHuman, PlayerHuman, 0);
   boardpicture::Apply(*game, "... ... ... Ey1");
   SetHandOf(*game, SideYang, "Wy1 Vy0 Fy2");
   game->selectedSlot = 2;
   ASSERT_EQ(game->PickUpForMove(4, 1, 2, 0), 1);
   game->SaveQuick();
-  // The running game has its tile back on the cell and the Move in the hand.
-  EXPECT_EQ(Code(game->board[4][1]), "Ey1");
-  EXPECT_EQ(Code(game->hand[2][SideYang]), "Vy0");
-  EXPECT_EQ(game->moveFromX, 0);
+  EXPECT_EQ(Code(game->board[4][1]), "...") << "the held game still holds the lifted tile";
+  EXPECT_EQ(Code(game->hand[2][SideYang]), "Ey1");
+  EXPECT_EQ(game->selectedSlot, 2);
+  EXPECT_EQ(game->moveFromX, 4);
   auto back = Continue();
   ASSERT_TRUE(back);
+  EXPECT_EQ(back->current, SideYang);
   EXPECT_EQ(Code(back->board[4][1]), "Ey1");
   EXPECT_EQ(Code(back->hand[2][SideYang]), "Vy0");
+  EXPECT_EQ(back->moveFromX, 0);
+
+  game->PlayHeldTile(5, 1);
+  ASSERT_EQ(game->turnDone, 1);
+  game->SaveQuick();
+  game->DropSelectedTile();  // as leaving a network game does
+  back = Continue();
+  ASSERT_TRUE(back);
+  for (const TGame* g : {game.get(), back.get()}) {
+    EXPECT_EQ(Code(g->board[4][1]), "...");
+    EXPECT_EQ(Code(g->board[5][1]), "Ey1");
+    EXPECT_EQ(Code(g->hand[2][SideYang]), "...") << "the Move tile is used up";
+  }
+  EXPECT_EQ(At(8), SideYin);
 }
 
 TEST_F(QuickSaveTest, FinishedAndNetworkGamesLeaveTheFileAlone) {
@@ -298,6 +305,11 @@ TEST_F(QuickSaveTest, ADamagedFileContinuesNothingAndIsRemoved) {
     bytes[offset] = value;
     return bytes;
   };
+  const auto withTile = [&](size_t offset, std::array<char, 3> tile) {
+    std::string bytes = good;
+    bytes.replace(offset, 3, tile.data(), 3);
+    return bytes;
+  };
   std::mt19937 random(7);
   std::string noise(good.size(), '\0');
   for (char& c : noise) c = static_cast<char>(random());
@@ -319,6 +331,8 @@ TEST_F(QuickSaveTest, ADamagedFileContinuesNothingAndIsRemoved) {
       {with(18, 0x7F), "a clock the seconds count would overflow"},
       {with(23 + 1, 12), "no such tile kind"},
       {with(23 + 3 * 15, 1), "a tile beside the short row"},
+      {withTile(23, {SideYang, TileMove, 0}), "a Move tile on a cell"},
+      {withTile(23 + 3 * 9, {SideYin, TileYinyang, 0}), "a Yin Yang on a cell"},
       {with(yinDeckCount, 30), "a deck larger than any"},
       {with(yinDeckCount + 1 + 2, 0), "a deck tile without an owner"},
   };
@@ -432,6 +446,60 @@ TEST(QuickSaveScenario, AGameLeftForTheMenuContinuesAfterARestart) {
   ASSERT_TRUE(second.Run());
   EXPECT_EQ(after, before);
   EXPECT_EQ(continuedClock, savedClock);
+}
+
+// On the real program, as a player would: the Main Menu button clicked while
+// a computer's Move flies. The file starts the Move's turn over, with the
+// tile on its cell and the Move tile in hand; CONTINUE GAME returns to the
+// held game, where the flight goes on and lands the lifted tile.
+TEST(QuickSaveScenario, AGameLeftWhileAMoveFliesLandsTheLiftedTile) {
+  GameFolder folder;
+  playkit::WriteOptions(folder);
+  int slot = 0;
+  std::string file;
+  playkit::Script steps;
+  steps
+      .When([] { return gSystem && gSystem->screen == ScreenSplash && gSystem->fadeSpeed == 0; },
+            [] { gSystem->ChangeScreen(ScreenMainMenu); })
+      .OnScreen(ScreenMainMenu,
+                [] {
+                  // Yang's only play is to move its one tile.
+                  gGame = TGame::Create(StyleDragon, DeckSmall, PlayerAdept, PlayerAdept, 0);
+                  boardpicture::Apply(*gGame, "... ... ... Ey1");
+                  const TTile move = TTile::Make(TileMove, 0, SideYang);
+                  playkit::SetHand(*gGame, move, move, move);
+                })
+      .When([] { return gGame->animating && gGame->moveFromX != 0 && gGame->animT > 0.4f; },
+            [&slot] {
+              slot = gGame->selectedSlot;
+              platform::script::Click(1, 993, 30);  // Main Menu
+            })
+      .OnScreen(ScreenMainMenu,
+                [&] {
+                  file = folder.Read(kSave);
+                  EXPECT_TRUE(gGame->animating) << "the held game's flight waits for it";
+                  EXPECT_EQ(Code(gGame->hand[slot][SideYang]), "Ey1") << "the lifted tile flies";
+                  EXPECT_EQ(Code(gGame->board[4][1]), "...");
+                  platform::script::Click(1, 670, 343);  // CONTINUE GAME
+                })
+      .When([] { return gGame && gGame->turnDone; }, [&slot] {
+        int earths = 0;
+        for (int y = 1; y <= kBoardRows; ++y) {
+          for (int x = 1; x <= kBoardColumns; ++x) {
+            const TTile& cell = gGame->board[x][y];
+            EXPECT_NE(cell.kind, TileMove) << "a Move tile stands on " << x << "," << y;
+            earths += Code(cell) == "Ey1";
+          }
+        }
+        EXPECT_EQ(earths, 1) << "the lifted tile has landed";
+        EXPECT_EQ(Code(gGame->hand[slot][SideYang]), "...") << "the Move tile is used up";
+      });
+  ASSERT_TRUE(steps.Run());
+  ASSERT_GT(slot, 0);
+  ASSERT_EQ(file.size(), quicksave::FileSize(17, 20)) << "yin is dealt on its first turn";
+  EXPECT_EQ(file.substr(23 + 3 * 3, 3), std::string({1, TileEarth, 1})) << "the tile on its cell";
+  EXPECT_EQ(file.substr(167 + 4 + 3 * (slot - 1), 3), std::string({1, TileMove, 0})) << "the Move in hand";
+  EXPECT_EQ(file[8], SideYang) << "the Move's turn starts over";
 }
 
 // Solitaire ranks by time, so time spent away from the board must not count:

@@ -9,6 +9,11 @@
 #include "tests/support/BoardPicture.h"
 #include "tests/support/Harness.h"
 
+void PrintTo(const TTurnStart& t, std::ostream* os) {
+  *os << "side " << t.side << ", rounds before " << t.roundsBefore << ", lesson step " << t.lessonStep
+      << ", clock " << t.clock;
+}
+
 namespace {
 
 // The placement slots as a picture: "x" for a slot, "." otherwise.
@@ -345,6 +350,48 @@ TEST_F(TurnFlowTest, RunningEffectsHoldTheNextTurn) {
   EXPECT_EQ(game->slotRefresh, 1);
   game->Update();
   EXPECT_EQ(game->slotRefresh, 0);
+}
+
+// The turn a game goes on with: the one under way from its start, or once
+// its move is made the one NextTurn then starts, which it does.
+TEST_F(TurnFlowTest, TheComingTurnIsTheOneTheGamePlaysNext) {
+  const struct {
+    int style, current, turnDone, step;
+    int clockHeld, introDelay;
+    TTurnStart coming;
+    const char* why;
+  } cases[] = {
+      {StyleDragon, SideYin, 0, 0, 0, 0, {SideYin, 6, 0, 100}, "yin's turn under way"},
+      {StyleDragon, SideYang, 0, 0, 0, 0, {SideYang, 5, 0, 100}, "yang's turn, counted again on its deal"},
+      {StyleDragon, SideYang, 1, 0, 0, 0, {SideYin, 6, 0, 100}, "yang's move made"},
+      {StyleSnake, SideYin, 1, 0, 0, 0, {SideYang, 6, 0, 100}, "yin's move made: yang's turn is counted"},
+      {StyleSolitaire, SideYang, 1, 0, 0, 0, {SideYang, 6, 0, 100}, "Solitaire: yang moves every turn"},
+      {StyleSolitaire, SideYang, 0, 0, 0, 0, {SideYang, 5, 0, 100}, "Solitaire, yang's turn under way"},
+      {StyleTutorial, SideYin, 1, 2, 0, 0, {SideYang, 6, 3, 100}, "yin has answered: the next step"},
+      {StyleTutorial, SideYang, 0, 2, 0, 0, {SideYang, 5, 2, 100}, "the learner at a step"},
+      {StyleTutorial, SideYang, 1, 2, 0, 0, {SideYin, 6, 2, 100}, "the learner's move made: yin answers it"},
+      {StyleTiger, SideYin, 0, 0, 0, 2, {SideYin, 6, 0, 640}, "the intro of a continued game"},
+      {StyleTiger, SideYin, 0, 0, 1, 0, {SideYin, 6, 0, 640}, "held while the menus count"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    auto game = TGame::Create(c.style, DeckSmall, PlayerHuman, PlayerNovice, 0);
+    game->current = c.current;
+    game->turnDone = c.turnDone;
+    game->tutorialStep = c.step;
+    game->round = 6;
+    game->clockHeld = c.clockHeld;
+    game->introDelay = c.introDelay;
+    game->gameSeconds = 640;
+    gTimer->seconds = 100;
+    EXPECT_EQ(game->ComingTurn(), c.coming);
+    if (c.turnDone == 0) continue;
+    game->NextTurn();
+    ASSERT_EQ(game->gameOver, 0);
+    EXPECT_EQ(game->current, c.coming.side);
+    EXPECT_EQ(game->round, c.coming.roundsBefore + (c.coming.side == SideYang ? 1 : 0));
+    EXPECT_EQ(game->tutorialStep, c.coming.lessonStep);
+  }
 }
 
 struct ClaimCase {

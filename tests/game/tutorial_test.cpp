@@ -14,7 +14,6 @@
 #include "game/Game.h"
 #include "game/QuickSave.h"
 #include "game/Spark.h"
-#include "game/TileFade.h"
 #include "game/YinYang.h"
 #include "platform/Headless.h"
 #include "shell/Constants.h"
@@ -23,6 +22,7 @@
 #include "shell/System.h"
 #include "shell/Utils.h"
 #include "tests/frontend/FrontDoorKit.h"
+#include "tests/game/FrameRun.h"
 #include "tests/game/GameShell.h"
 #include "tests/game/PlayKit.h"
 #include "tests/support/Harness.h"
@@ -30,6 +30,9 @@
 
 namespace {
 
+using framerun::GameFrame;
+using framerun::OnTheBoard;
+using framerun::TurnRecord;
 using frontkit::Settled;
 using frontkit::Shot;
 using playkit::Script;
@@ -207,21 +210,6 @@ TEST_F(TutorialTest, ATurnTheLessonCannotPlayPasses) {
 
 // A lesson saved at any moment goes on as the lesson it was saved from.
 
-// One frame of the game as the frame loop runs it, without a display: the
-// fades of removed tiles (which the drawn board advances), the game's update,
-// then the effects, which tell the next frame whether they still run.
-void GameFrame(TGame& g) {
-  for (auto& column : g.board) {
-    for (TTile& cell : column) {
-      if (cell.owner != 0) AdvanceFade(cell, gTimer->frameFactor);
-    }
-  }
-  g.Update();
-  gSystem->effectsAnimating = 0;
-  TSpark::UpdateAndDrawAll();
-  TYinYang::UpdateAndDrawAll();
-}
-
 // The learner, one action a frame while the lesson waits: "Next" on a text or
 // arrow step; on a placement step the highlighted tile, then its cell.
 void LearnerActs(TGame& g) {
@@ -239,61 +227,8 @@ void LearnerActs(TGame& g) {
   }
 }
 
-// What a turn leaves behind, as the quick save keeps it: a tile on its way
-// out is already gone.
-std::string TurnRecord(const TGame& g) {
-  TGame settled;
-  settled.board = g.board;
-  for (auto& column : settled.board) {
-    for (TTile& cell : column) {
-      if (cell.alpha < 1.0f) cell.owner = 0;
-    }
-  }
-  std::string record = "side " + std::to_string(g.current) + " step " + std::to_string(g.tutorialStep) +
-                       " deal " + std::to_string(g.tutorialDeckIndex) + (g.gameOver ? " over" : "") + "\n" +
-                       boardpicture::Render(settled) + "\nhands";
-  for (int side = SideYang; side <= SideYin; ++side) {
-    for (int slot = 1; slot <= kHandSlots; ++slot) {
-      const TTile& t = g.hand[slot][side];
-      record += " " + std::to_string(t.kind) + "/" + std::to_string(t.points);
-    }
-  }
-  record += "\nscores";
-  for (int kind = TileWood; kind <= TileWater; ++kind) {
-    for (int side = SideYang; side <= SideYin; ++side) {
-      record += " " + std::to_string(g.scores[kind][kSeng][side]) + "/" + std::to_string(g.scores[kind][kKo][side]);
-    }
-  }
-  return record;
-}
-
-class LessonRun : public GameShellTest {
+class LessonRun : public framerun::FolderGameTest {
  protected:
-  void SetUp() override {
-    GameShellTest::SetUp();
-    folder_ = std::make_unique<harness::GameFolder>(harness::GameFolder::Start::Empty, false);
-  }
-  void TearDown() override {
-    gGame.reset();
-    TSpark::ClearAll();
-    TYinYang::ClearAll();
-    folder_.reset();
-    GameShellTest::TearDown();
-  }
-
-  // The game on its board, input open, as once the intro is over.
-  static void OnTheBoard(std::unique_ptr<TGame> game) {
-    TSpark::ClearAll();
-    TYinYang::ClearAll();
-    gGame = std::move(game);
-    gGame->introDelay = 0;
-    gSystem->screen = ScreenGame;
-    gSystem->fadeSpeed = 0.0f;
-    gSystem->fadeLevel = 0.0f;
-    gSystem->inputBlocked = 0;
-    gSystem->effectsAnimating = 0;
-  }
-
   // Plays the lesson in gGame to its end, recording each turn or step as it
   // begins and the end itself; `eachFrame` runs after every frame.
   static void PlayToTheEnd(std::vector<std::string>& records, const std::function<void()>& eachFrame = {}) {
@@ -310,14 +245,16 @@ class LessonRun : public GameShellTest {
   }
 
   static constexpr int kFrameLimit = 20000;
-  std::unique_ptr<harness::GameFolder> folder_;
 };
 
-// The lesson is quick-saved at every frame, as leaving it then would save it;
-// each file that says something new is continued and played to the end. Every
-// continued lesson takes the turns the original took from there, board for
-// board, and ends as it does.
+// The lesson is quick-saved at every frame, as leaving it then would save it,
+// and goes on as the lesson nobody left; each file that says something new is
+// continued and played to the end. Every continued lesson takes the turns the
+// original took from there, board for board, and ends as it does.
 TEST_F(LessonRun, SavedAtAnyFrameItGoesOnAsItWasPlayed) {
+  std::vector<std::string> unsaved;
+  OnTheBoard(TGame::Create(StyleTutorial, DeckLarge, PlayerHuman, PlayerNovice, 0));
+  PlayToTheEnd(unsaved);
   OnTheBoard(TGame::Create(StyleTutorial, DeckLarge, PlayerHuman, PlayerNovice, 0));
   struct Save {
     std::string bytes;
@@ -336,6 +273,7 @@ TEST_F(LessonRun, SavedAtAnyFrameItGoesOnAsItWasPlayed) {
     if (!gGame->gameOver) saveNow();
   });
   ASSERT_FALSE(HasFailure());
+  ASSERT_EQ(original, unsaved) << "the lesson held in memory went another way";
   ASSERT_GE(saves.size(), original.size()) << "every turn and step saves something new";
 
   for (const auto& [content, save] : saves) {
