@@ -58,7 +58,8 @@ void DrawBackground(const TGame& g) {
   if (gSystem->fadeSpeed == 0.0f) platform::SetAlpha(1.0f);
   if (g.background) platform::DrawImage(*g.background, 0, 0);
   RestoreOpacity();
-  if (gGfx->bgOverlay) platform::DrawImage(*gGfx->bgOverlay, 0, 0);
+  const platform::ImagePtr& overlay = g.style == StyleSolitaire ? gGfx->bgOverlaySolitaire : gGfx->bgOverlay;
+  if (overlay) platform::DrawImage(*overlay, 0, 0);
 }
 
 void DrawScoreArea(const TGame& g) {

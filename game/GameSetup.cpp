@@ -77,7 +77,6 @@ void TGame::Setup() {
   SetUpNetworkSeats();
   BuildDeck(SideYang);
   BuildDeck(SideYin);
-  scoreOverlay = platform::Image::Load("gfx\\score_overlay.png");
   if (style == StyleSolitaire) {
     playerTypes[SideYang] = PlayerHuman;
     LayOutSolitaire();
@@ -98,6 +97,10 @@ void TGame::Setup() {
   showSlots = (style == StyleTiger || style == StyleSolitaire) ? 0 : 1;
   background = platform::Image::Load(platform::ToLatin1(BackgroundFile(style)),
                                      platform::kImageMasked | platform::kImageDynamic);
+  // Solitaire's tally stands on a plate of its own; a continued game knows
+  // its style only from here on.
+  scoreOverlay = platform::Image::Load(style == StyleSolitaire ? "gfx\\score_overlay_solitaire.png"
+                                                               : "gfx\\score_overlay.png");
 }
 
 void TGame::SetUpNetworkSeats() {

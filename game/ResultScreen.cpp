@@ -1,6 +1,6 @@
 // The result of a finished game over the circle background: the Solitaire
-// tally, or both sides' score table with the winner and the duration, and the
-// way on from there.
+// tally, or both sides' score table with the winner and the duration, each on
+// its plate, and the way on from there.
 #include "game/Game.h"
 #include "platform/Graphics.h"
 #include "shell/Constants.h"
@@ -30,6 +30,7 @@ void Centred(const String& text, int x, int y, int style) {
 void Centred(int value, int x, int y, int style) { Centred(platform::IntToString(value), x, y, style); }
 
 void DrawSolitaireResult(const TGame& g) {
+  if (g.scoreOverlay) platform::DrawImage(*g.scoreOverlay, 0, 0);
   const String tally = g.yinTilesLeft == 0
                            ? String(u"Congratulations, you have removed all yin tiles")
                            : u"Game over, you removed " +

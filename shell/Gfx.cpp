@@ -16,6 +16,7 @@ void Require(const platform::ImagePtr& image) {
 void TGfx::LoadAll() {
   platform::SetAutoMidHandle(false);
   bgOverlay = Image::Load("gfx\\bg_overlay.png");
+  bgOverlaySolitaire = Image::Load("gfx\\bg_overlay_solitaire.png");
   bgMenu = Image::Load("gfx\\bg_menu.jpg");
   bgCircle = Image::Load("gfx\\bg_circle.jpg");
   gameButtons = Image::LoadStrip("gfx\\game_buttons.png", 30, 30, 0, 16);
@@ -33,8 +34,8 @@ void TGfx::LoadAll() {
   platform::SetMaskColor(255, 0, 255);
   if (KELVARA_PUBLISHER_EDITION) partnerLogo = Image::Load("gfx\\logo_zarvik.jpg");
 
-  for (const auto* image : {&bgOverlay, &bgMenu, &bgCircle, &gameButtons, &scoreSymbols, &dialogue,
-                            &makerLogo, &tiles, &menuOptions, &spark, &arrow}) {
+  for (const auto* image : {&bgOverlay, &bgOverlaySolitaire, &bgMenu, &bgCircle, &gameButtons, &scoreSymbols,
+                            &dialogue, &makerLogo, &tiles, &menuOptions, &spark, &arrow}) {
     Require(*image);
   }
 }

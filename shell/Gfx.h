@@ -11,6 +11,8 @@ class TGfx {
   platform::ImagePtr bgCircle;
   platform::ImagePtr makerLogo;
   platform::ImagePtr bgOverlay;
+  // Solitaire draws no score area, so its console has no frame for one.
+  platform::ImagePtr bgOverlaySolitaire;
   platform::ImagePtr tiles;
   platform::ImagePtr spark;
   platform::ImagePtr partnerLogo;

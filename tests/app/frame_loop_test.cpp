@@ -344,14 +344,17 @@ std::map<std::string, std::pair<std::uintmax_t, std::filesystem::file_time_type>
 
 // The stop leaves the folder as it found it: no settings, records or
 // temporaries written. The child is forked, so it stops in this very folder.
-TEST(FrameLoopDeathTest, AMissingStyleBackgroundStopsTheStart) {
+TEST(FrameLoopDeathTest, AMissingStyleBackgroundOrConsoleStopsTheStart) {
   GTEST_FLAG_SET(death_test_style, "fast");
-  GameFolder folder;
-  folder.Remove("gfx/bg_tiger.jpg");
-  const auto before = Listing(folder.Path());
-  EXPECT_EXIT(RunProgram({}), ::testing::ExitedWithCode(255),
-              "ERROR: Missing data file\\(s\\). Please reinstall.");
-  EXPECT_EQ(Listing(folder.Path()), before);
+  for (const char* missing : {"gfx/bg_tiger.jpg", "gfx/bg_overlay_solitaire.png"}) {
+    SCOPED_TRACE(missing);
+    GameFolder folder;
+    folder.Remove(missing);
+    const auto before = Listing(folder.Path());
+    EXPECT_EXIT(RunProgram({}), ::testing::ExitedWithCode(255),
+                "ERROR: Missing data file\\(s\\). Please reinstall.");
+    EXPECT_EQ(Listing(folder.Path()), before);
+  }
 }
 
 // A start from a folder that only looks like it could hold the game, a home

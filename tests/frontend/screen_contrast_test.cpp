@@ -12,12 +12,14 @@
 #include <vector>
 
 #include "game/Game.h"
+#include "platform/Graphics.h"
 #include "shell/Constants.h"
 #include "shell/Globals.h"
 #include "shell/System.h"
 #include "tests/frontend/FrontDoorKit.h"
 #include "tests/support/Harness.h"
 #include "tests/support/LabelContrast.h"
+#include "tests/support/PixelGrounds.h"
 
 namespace {
 
@@ -46,6 +48,8 @@ struct Visit {
   double floor = kFloor;
   // Labels that are not measured: under the name entry's highlight, say.
   std::function<bool(const contrast::DrawnText&)> leftOut = [](const contrast::DrawnText&) { return false; };
+  // What else the frame measured must show.
+  std::function<void(const contrast::Recorder&)> check = [](const contrast::Recorder&) {};
 };
 
 // Measures the labels of the last frame; the lowest is reported, any below
@@ -86,7 +90,11 @@ void Tour(const std::vector<Visit>& visits, bool holdAGame = false) {
          })
         .When([&visit] { return Settled(visit.screen) && visit.ready(); }, [&visit] { visit.arrived(); })
         .When(visit.shown, Nothing)
-        .Then([&visit, &recorder] { Measure(visit, recorder); });
+        .Then([&visit, &recorder] {
+          Measure(visit, recorder);
+          SCOPED_TRACE(visit.name);
+          visit.check(recorder);
+        });
   }
   // A game's intro takes some 140 frames; no visit takes twice that.
   EXPECT_TRUE(steps.Run(300 * static_cast<int>(visits.size() + 1)));
@@ -124,18 +132,44 @@ TEST(ScreenContrastTest, MenusSettingsTablesAndCreditsReadClearly) {
   Tour(visits);
 }
 
+// The game is past its intro and takes input.
+bool BoardReady() {
+  return Settled(ScreenGame) && gGame && gGame->introDelay == 0 && gSystem->inputBlocked == 0;
+}
+
+std::vector<std::uint8_t> Screen() {
+  return platform::ReadPixels(0, 0, platform::kSceneWidth, platform::kSceneHeight);
+}
+grounds::Rgb ScreenPixel(int x, int y) {
+  return grounds::PixelAt(platform::ReadPixels(x, y, 1, 1), 1, 0, 0);
+}
+// The console's lacquer where the game writes nothing: below yin's row of
+// scores, left of its first figures.
+grounds::Rgb ConsoleGround() { return ScreenPixel(600, 145); }
+
+// The fourth page pictures the score area as the game beside it shows it.
 TEST(ScreenContrastTest, EveryHelpPageReadsClearlyUnderItsButtons) {
   std::vector<Visit> visits;
   for (int page = 1; page <= 4; ++page) {
     visits.push_back({"help-" + std::to_string(page), ScreenHelp, Nothing,
                       [page] { gSystem->ShowHelpPage(page); }});
   }
+  grounds::Rgb console;
+  Visit game{"game-beside-help", ScreenGame};
+  game.ready = BoardReady;
+  game.check = [&console](const contrast::Recorder&) { console = ConsoleGround(); };
+  visits.insert(visits.begin() + 3, game);
+  visits.back().check = [&console](const contrast::Recorder&) {
+    const grounds::ScorePicture picture =
+        grounds::FindScorePicture(Screen(), platform::kSceneWidth, platform::kSceneHeight, console);
+    grounds::ExpectTheConsolesScoreArea(picture, console);
+    const double ground = contrast::Luminance(console.r, console.g, console.b);
+    std::cout << std::fixed << std::setprecision(2) << "  help-4 score picture " << picture.Width() << " x "
+              << picture.Height() << " on the console's " << console << ", " << picture.rows.size()
+              << " rows of figures, white " << contrast::Ratio(1.0, ground) << ":1, black "
+              << contrast::Ratio(0.0, ground) << ":1\n";
+  };
   Tour(visits, true);
-}
-
-// The game is past its intro and takes input.
-bool BoardReady() {
-  return Settled(ScreenGame) && gGame && gGame->introDelay == 0 && gSystem->inputBlocked == 0;
 }
 
 // Score rows full of figures, one and two digits, Seng and Ko, both sides.
@@ -145,6 +179,15 @@ void FillScores(TGame& g) {
       g.scores[kind][kSeng][side] = kind - TileWood + side;
       g.scores[kind][kKo][side] = kind == TileWater ? 12 : kind - TileWood;
     }
+  }
+}
+
+// The console frames the score area, with a rule between the hand and the
+// scores and one between yang's row and yin's, only where one is drawn.
+void ExpectScoreFrame(bool framed) {
+  const grounds::Rgb ground = ConsoleGround();
+  for (auto [x, y] : {std::pair{512, 100}, {700, 110}}) {
+    EXPECT_EQ(!(ScreenPixel(x, y) == ground), framed) << "the console at (" << x << ", " << y << ")";
   }
 }
 
@@ -163,6 +206,7 @@ Visit GameScreen(int style, int side, int yinType, bool prompt = false) {
     gGame->promptPending = prompt ? 1 : 0;
     FillScores(*gGame);
   };
+  v.check = [style](const contrast::Recorder&) { ExpectScoreFrame(style != StyleSolitaire); };
   return v;
 }
 
@@ -215,17 +259,40 @@ TEST(ScreenContrastTest, EveryStylesGameScreenReadsClearlyForEitherSideToMove) {
   Tour(visits);
 }
 
+grounds::Rgb Ground(const contrast::DrawnText& label) {
+  return grounds::Commonest(label.behind, label.w, 0, 0, label.w - 1, label.h - 1);
+}
+
+// Solitaire's tally stands on the table's plate, as the winner line does.
 TEST(ScreenContrastTest, TheResultOfAWonGameAndTheNameEntryReadClearly) {
   Visit nameEntry{"name-entry", ScreenHighScores, [] { gSystem->highScoreStyle = StyleDragon; }};
   nameEntry.ready = [] { return gSystem->nameEntryPending != 0; };
+  grounds::Rgb plate;
+  Visit yangWins = Result("result-yang-wins", SideYang);
+  yangWins.check = [&plate](const contrast::Recorder& recorder) {
+    const contrast::DrawnText* winner = recorder.Find("YANG PLAYER (HUMAN) WINS");
+    ASSERT_TRUE(winner);
+    plate = Ground(*winner);
+  };
+  Visit solitaire = Result("result-solitaire", SideYang);
+  solitaire.check = [&plate](const contrast::Recorder& recorder) {
+    for (const char* line :
+         {"Game over, you removed 0 yin tiles", "You took 12 minutes, 34 seconds to play this game"}) {
+      const contrast::DrawnText* tally = recorder.Find(line);
+      ASSERT_TRUE(tally) << line;
+      EXPECT_EQ(Ground(*tally), plate) << line;
+      std::cout << std::fixed << std::setprecision(2) << "  \"" << line << "\" on the plate "
+                << Ground(*tally) << " " << tally->Contrast() << ":1\n";
+    }
+  };
   const std::vector<Visit> visits = {
       NewGame(StyleTiger, PlayerNovice),
       Result("result-yin-wins", SideYin),
       NewGame(StyleDragon, PlayerNovice),
-      Result("result-yang-wins", SideYang),
+      yangWins,
       nameEntry,
       NewGame(StyleSolitaire, PlayerNovice),
-      Result("result-solitaire", SideYang),
+      solitaire,
   };
   Tour(visits);
 }

@@ -16,21 +16,7 @@ constexpr int kLabelCopies = 5;
 // holds the box of the last copy whatever the outline's offsets.
 constexpr int kGrabMargin = 2;
 
-double Channel(int v) {
-  const double c = std::clamp(v, 0, 255) / 255.0;
-  return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-
 }  // namespace
-
-double Luminance(int r, int g, int b) {
-  return 0.2126 * Channel(r) + 0.7152 * Channel(g) + 0.0722 * Channel(b);
-}
-
-double Ratio(double a, double b) {
-  if (a < b) std::swap(a, b);
-  return (a + 0.05) / (b + 0.05);
-}
 
 std::string DrawnText::Utf8() const {
   std::string out;

@@ -7,13 +7,9 @@
 #include <vector>
 
 #include "platform/Strings.h"
+#include "tests/support/Wcag.h"
 
 namespace contrast {
-
-// WCAG's relative luminance of an sRGB colour and the ratio of two of them
-// (1 for equal colours up to 21 for black against white).
-double Luminance(int r, int g, int b);
-double Ratio(double luminanceA, double luminanceB);
 
 struct DrawnText {
   String text;

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "tests/support/PixelGrounds.h"
 #include "tests/tools/AssetFiles.h"
 
 namespace asset_checks {
@@ -54,7 +55,9 @@ TEST(Images, PngSizesFramesAndAlpha) {
   const PngSpec specs[] = {
       {"gfx/tiles.png", 0, 0, 102, 118, 30},       {"gfx/game_buttons.png", 0, 0, 30, 30, 16},
       {"gfx/mouse_pointers.png", 0, 0, 40, 43, 2}, {"gfx/bg_overlay.png", 1024, 768, 0, 0, 1},
-      {"gfx/score_overlay.png", 1024, 768, 0, 0, 1}, {"gfx/help_1.png", 1024, 768, 0, 0, 1},
+      {"gfx/bg_overlay_solitaire.png", 1024, 768, 0, 0, 1},
+      {"gfx/score_overlay.png", 1024, 768, 0, 0, 1}, {"gfx/score_overlay_solitaire.png", 1024, 768, 0, 0, 1},
+      {"gfx/help_1.png", 1024, 768, 0, 0, 1},
       {"gfx/help_2.png", 1024, 768, 0, 0, 1},      {"gfx/help_3.png", 1024, 768, 0, 0, 1},
       {"gfx/help_4.png", 1024, 768, 0, 0, 1},      {"gfx/menu_options.png", 0, 0, 0, 0, 1},
       {"gfx/logo_orvel.png", 0, 0, 0, 0, 1},       {"gfx/spark.png", 0, 0, 0, 0, 1},
@@ -201,6 +204,93 @@ TEST(Images, TheLogoStandsInTheMiddleAndTheArrowTipsAtItsCentre) {
   EXPECT_GE(head, 10.5) << "the head's breadth";
   EXPECT_GE(shaft, 5.5) << "the shaft's breadth";
   EXPECT_GE(head, shaft + 4) << "the head stands out from the shaft";
+}
+
+grounds::Rgb PixelAt(const Rgba& img, int x, int y) { return grounds::PixelAt(img.px, img.width, x, y); }
+
+// The console's lacquer where the game writes nothing: below yin's row of
+// scores, left of its first figures.
+grounds::Rgb ConsoleGround(const Rgba& overlay) { return PixelAt(overlay, 600, 145); }
+
+TEST(Images, TheHelpsScorePictureIsTheConsolesScoreArea) {
+  const Rgba overlay = ReadPng("gfx/bg_overlay.png"), page = ReadPng("gfx/help_4.png");
+  ASSERT_EQ(overlay.width, 1024);
+  ASSERT_EQ(page.width, 1024);
+  const grounds::Rgb console = ConsoleGround(overlay);
+  grounds::ExpectTheConsolesScoreArea(grounds::FindScorePicture(page.px, page.width, page.height, console),
+                                      console);
+}
+
+// Solitaire draws no score area: its console is the others' without the
+// frame for one, and nothing else of the two differs.
+TEST(Images, SolitairesConsoleIsTheConsoleWithoutTheScoreFrame) {
+  const Rgba console = ReadPng("gfx/bg_overlay.png"), solitaire = ReadPng("gfx/bg_overlay_solitaire.png");
+  ASSERT_EQ(console.width, 1024);
+  ASSERT_EQ(solitaire.width, 1024);
+  ASSERT_EQ(solitaire.height, console.height);
+  const grounds::Rgb ground = ConsoleGround(console);
+  // The console right of the hand, inside its gold line.
+  constexpr int kLeft = 500, kTop = 12, kRight = 955, kBottom = 148;
+  int elsewhere = 0, framed = 0, bare = 0;
+  for (int y = 0; y < console.height; ++y) {
+    for (int x = 0; x < console.width; ++x) {
+      const bool scoreHalf = x >= kLeft && x <= kRight && y >= kTop && y <= kBottom;
+      if (!scoreHalf) {
+        const std::size_t i = (static_cast<std::size_t>(y) * console.width + x) * 4;
+        elsewhere += !std::equal(&console.px[i], &console.px[i] + 4, &solitaire.px[i]);
+        continue;
+      }
+      framed += !(PixelAt(console, x, y) == ground);
+      bare += PixelAt(solitaire, x, y) == ground && solitaire.Alpha(x, y) == 255;
+    }
+  }
+  EXPECT_EQ(elsewhere, 0) << "the rest of the console and the board are the same";
+  EXPECT_GT(framed, 400) << "the other styles' console frames its score area";
+  EXPECT_EQ(bare, (kRight - kLeft + 1) * (kBottom - kTop + 1)) << "Solitaire's is bare lacquer";
+}
+
+// The Solitaire tally's two lines are centred on x 512 with their tops at
+// y 300 and 500; the duration of a game of thousands of minutes takes some
+// 560 pixels.
+TEST(Images, SolitairesTallyStandsOnTheTablesPlate) {
+  const Rgba table = ReadPng("gfx/score_overlay.png"), tally = ReadPng("gfx/score_overlay_solitaire.png");
+  const Rgba console = ReadPng("gfx/bg_overlay.png");
+  ASSERT_EQ(table.width, 1024);
+  ASSERT_EQ(tally.width, 1024);
+  ASSERT_EQ(console.width, 1024);
+  // Below the table, left of the duration.
+  const grounds::Rgb plate = PixelAt(table, 300, 600);
+  EXPECT_EQ(plate, ConsoleGround(console)) << "the table's plate is the console's lacquer";
+  for (int top : {300, 500}) {
+    int off = 0;
+    for (int y = top - 4; y <= top + 27; ++y) {
+      for (int x = 512 - 285; x <= 512 + 285; ++x) {
+        off += !(PixelAt(tally, x, y) == plate) || tally.Alpha(x, y) != 255;
+      }
+    }
+    EXPECT_EQ(off, 0) << "behind the line at y " << top;
+  }
+}
+
+// The lesson's panel stands at (20, 500) on the event ticker's rail: below
+// the panel the rail reaches as far right as the panel does, and beside it
+// nothing of the rail passes the panel's edge.
+TEST(Images, TheTickerRailEndsWhereTheLessonPanelDoes) {
+  const Rgb panel = ReadJpeg("gfx/dialogue.jpg");
+  ASSERT_GT(panel.width, 0);
+  const int edge = 20 + panel.width, below = 500 + panel.height;
+  for (const char* name : {"gfx/bg_overlay.png", "gfx/bg_overlay_solitaire.png"}) {
+    SCOPED_TRACE(name);
+    const Rgba overlay = ReadPng(name);
+    ASSERT_EQ(overlay.height, 768);
+    int beyond = 0, short_ = 0;
+    for (int y = 736; y < overlay.height; ++y) {
+      for (int x = edge; x < edge + 20; ++x) beyond += overlay.Alpha(x, y) >= 128;
+      if (y >= below) short_ += overlay.Alpha(edge - 1, y) < 128;
+    }
+    EXPECT_EQ(beyond, 0) << "the rail passes the panel's right edge";
+    EXPECT_EQ(short_, 0) << "the rail stops short of the panel's right edge";
+  }
 }
 
 TEST(Images, PanelAndLogosFitWhereTheyAreDrawn) {

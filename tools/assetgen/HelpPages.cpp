@@ -2,6 +2,7 @@
 // sheet that leaves the button band at the bottom of the screen free.
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "assetgen/Canvas.h"
 #include "assetgen/ElementArt.h"
@@ -58,6 +59,60 @@ void Triangle(cairo_t* cr, double cx, double cy, double scale, int top, int left
   DrawTile(cr, cx, cy - dy, scale, top);
   DrawTile(cr, cx - dx, cy + dy, scale, left);
   DrawTile(cr, cx + dx, cy + dy, scale, right);
+}
+
+// A label as the game draws it: the text set one pixel off its place four
+// times in the outline's shade, at three quarters for white text and half
+// for black, then the text itself. (x, top) is where the game puts the
+// line's top-left corner.
+void GameLabel(cairo_t* cr, const std::string& text, double x, double top, bool black) {
+  cairo_font_extents_t font;
+  cairo_font_extents(cr, &font);
+  const double baseline = top + font.ascent;
+  const double ink = black ? 0 : 1, outline = 1 - ink;
+  for (auto [dx, dy] : {std::pair{-1, 0}, {1, 0}, {0, 1}, {0, -1}}) {
+    FillText(cr, text, x + dx, baseline + dy, 0, outline, outline, outline, black ? 0.5 : 0.75);
+  }
+  FillText(cr, text, x, baseline, 0, ink, ink, ink);
+}
+
+// The part of the game screen that the score area takes, from the left of
+// the side names to the console's right end and bottom.
+constexpr double kScoreAreaLeft = 544, kScoreAreaTop = 22;
+// Shrunk so that the figures keep their look and the lines about them their room.
+constexpr double kScoreAreaScale = 0.8;
+constexpr double kScoreAreaWidth = (kConsoleRight - kScoreAreaLeft) * kScoreAreaScale;
+
+// The game's score area, drawn from the console's own art at the game's own
+// places and then shrunk: the plate's right end, the rule between the rows,
+// the score symbols, the side names and the Seng/Ko figures in the game's
+// label styles, yang's Seng white and its Ko black, yin's the other way
+// round. Its bottom-right corner is at (right, bottom).
+void ScoreAreaPicture(cairo_t* cr, double right, double bottom) {
+  constexpr double kSymbolsX = 625, kSymbolsY = 30, kNameX = 560;
+  constexpr double kRowTop[2] = {83, 117}, kColumnX[5] = {629, 695, 762, 830, 897};
+  // Yang has scored 2 for creating fire, yin 1 for destroying metal.
+  constexpr int kSeng[2][5] = {{0, 2, 0, 0, 0}, {0, 0, 0, 0, 0}};
+  constexpr int kKo[2][5] = {{0, 0, 0, 0, 0}, {0, 0, 0, 1, 0}};
+  cairo_save(cr);
+  cairo_translate(cr, right, bottom);
+  cairo_scale(cr, kScoreAreaScale, kScoreAreaScale);
+  cairo_translate(cr, -kConsoleRight, -kConsoleBottom);
+  LacqueredPlate(cr, kScoreAreaLeft, kScoreAreaTop, kConsoleRight, kConsoleBottom, kConsoleRadius,
+                 kConsoleInset);
+  ScoreRowsRule(cr, kScoreAreaLeft + 8, 952);
+  DrawScoreSymbols(cr, kSymbolsX, kSymbolsY);
+  SetFont(cr, 16);
+  for (int side = 0; side < 2; ++side) {
+    const bool yin = side == 1;
+    GameLabel(cr, yin ? "Yin" : "Yang", kNameX, kRowTop[side], yin);
+    for (int e = 0; e < 5; ++e) {
+      const std::string seng = std::to_string(kSeng[side][e]) + "/";
+      GameLabel(cr, seng, kColumnX[e], kRowTop[side], yin);
+      GameLabel(cr, std::to_string(kKo[side][e]), kColumnX[e] + TextWidth(cr, seng) + 2, kRowTop[side], !yin);
+    }
+  }
+  cairo_restore(cr);
 }
 
 void Page1(cairo_t* cr) {
@@ -151,6 +206,7 @@ void Page3(cairo_t* cr) {
 }
 
 void Page4(cairo_t* cr) {
+  constexpr double kPictureRight = 962, kPictureGap = 20;
   Sheet(cr, "Styles and Scoring", 4);
   double y = 122;
   SetFont(cr, 21);
@@ -173,19 +229,9 @@ void Page4(cairo_t* cr) {
            "+2 for Seng in all five elements, +2 for Ko in all five, and +1 more for both.\n"
            "The score area shows Seng/Ko for every element, yang in the upper row and yin below. "
            "Press P to pause a game and F12 to save a screenshot.",
-           72, y + 30, 600);
-  // The score area as it looks in a game.
-  const double sx = 700, sy = y - 120;
-  RoundedRect(cr, sx, sy, 250, 100, 10);
-  SetRgb(cr, 0x2a2418, 0.85);
-  cairo_fill(cr);
-  for (int e = 0; e < 5; ++e) {
-    const double cx = sx + 30 + e * 47;
-    DrawElementSymbol(cr, e, cx, sy + 28, 30);
-    SetFont(cr, 14);
-    FillText(cr, e == 1 ? "2/0" : "0/0", cx, sy + 64, 0.5, 1, 1, 1);
-    FillText(cr, e == 3 ? "0/1" : "0/0", cx, sy + 88, 0.5, 0.7, 0.7, 0.75);
-  }
+           72, y + 30, kPictureRight - kScoreAreaWidth - kPictureGap - 72);
+  // The score area as it looks in a game, beside the lines about it.
+  ScoreAreaPicture(cr, kPictureRight, y - 20);
 }
 
 }  // namespace

@@ -14,8 +14,10 @@ void AddImages(std::vector<Asset>& out, const Edition& edition) {
   add("score_symbols.png", ScoreSymbols);
   add("dialogue.jpg", DialoguePanel);
   add("menu_options.png", MenuOptionsPanel);
-  add("bg_overlay.png", BoardOverlay);
+  add("bg_overlay.png", [] { return BoardOverlay(true); });
+  add("bg_overlay_solitaire.png", [] { return BoardOverlay(false); });
   add("score_overlay.png", ScoreOverlay);
+  add("score_overlay_solitaire.png", SolitaireScoreOverlay);
   add("bg_dragon.jpg", [] { return StyleBackground(1); });
   add("bg_snake.jpg", [] { return StyleBackground(2); });
   add("bg_tiger.jpg", [] { return StyleBackground(3); });

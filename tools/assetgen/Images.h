@@ -34,9 +34,23 @@ inline constexpr unsigned kMidToneBronze = 0x897156;
 // out alike, at about 3.8:1 each, the most one ground gives both.
 inline constexpr double kTickerGround = 0.038;
 
+// The lacquered plate of the console and the result screen: flat at
+// kMidToneBronze, with a dark rim and a gold line `inset` inside it.
+void LacqueredPlate(cairo_t* cr, double left, double top, double right, double bottom, double radius,
+                    double inset);
+// The console's plate along the top of the game screen.
+inline constexpr double kConsoleLeft = 172, kConsoleTop = 4, kConsoleRight = 966, kConsoleBottom = 156;
+inline constexpr double kConsoleRadius = 12, kConsoleInset = 4;
+// The rule between yang's row of scores and yin's, in screen pixels.
+void ScoreRowsRule(cairo_t* cr, double left, double right);
+// The five score symbols with the image's top-left corner at (x, y), as the
+// game draws "gfx/score_symbols.png".
+void DrawScoreSymbols(cairo_t* cr, double x, double y);
+
 // Full-screen images.
-Bytes BoardOverlay();
+Bytes BoardOverlay(bool scoreFrame);  // Solitaire's console has none
 Bytes ScoreOverlay();
+Bytes SolitaireScoreOverlay();
 Bytes StyleBackground(int style);  // 1 Dragon, 2 Snake, 3 Tiger, 4 Solitaire
 Bytes MenuBackground();
 Bytes CircleBackground();

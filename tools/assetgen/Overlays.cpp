@@ -1,6 +1,8 @@
 // The game screen's overlay (board, hand tray, score frame and the element
-// diagram) and the score table of the result screen.
+// diagram), Solitaire's without the score frame, and the two grounds of the
+// result screen: the score table and the Solitaire tally.
 #include <cmath>
+#include <utility>
 
 #include "assetgen/Canvas.h"
 #include "assetgen/ElementArt.h"
@@ -51,7 +53,38 @@ void Frame(cairo_t* cr, double x, double y, double w, double h, double alpha) {
   cairo_stroke(cr);
 }
 
-// A flat mid-toned plate with a dark rim and a gold line `inset` inside it.
+// The console along the top: the turn line and the hand on the left, the
+// score area (or a network game's chat) on the right. Both sides' text is
+// written on it, white and black, so it is one flat mid tone; its rims and
+// rules lie between the lines of text. Solitaire draws no score area, so its
+// console leaves out the frame that would stand empty.
+void Console(cairo_t* cr, bool scoreFrame) {
+  LacqueredPlate(cr, kConsoleLeft, kConsoleTop, kConsoleRight, kConsoleBottom, kConsoleRadius, kConsoleInset);
+  for (int slot = 0; slot < 3; ++slot) HandSlot(cr, 230 + 106 * slot, 94);
+  if (!scoreFrame) return;
+  // Between hand and score area, below the Solitaire line, which may run on.
+  cairo_move_to(cr, 512.5, 46);
+  cairo_line_to(cr, 512.5, 146);
+  SetRgb(cr, 0x3a2810, 0.8);
+  cairo_set_line_width(cr, 2);
+  cairo_stroke(cr);
+  ScoreRowsRule(cr, 540, 952);
+}
+
+// The rail at the bottom left that the event ticker writes on. The lesson's
+// panel stands on it, from x 20 to 440 and down to y 750: the rail's right
+// end, rim and all, ends where the panel does, its corner under the panel.
+void TickerRail(cairo_t* cr) {
+  RoundedRect(cr, -12, 736, 451, 44, 10);
+  SetRgb(cr, AtLuminance(0x3c3630, kTickerGround));
+  cairo_fill_preserve(cr);
+  SetRgb(cr, 0xc89c50, 0.9);
+  cairo_set_line_width(cr, 2);
+  cairo_stroke(cr);
+}
+
+}  // namespace
+
 void LacqueredPlate(cairo_t* cr, double left, double top, double right, double bottom, double radius,
                     double inset) {
   RoundedRect(cr, left, top, right - left, bottom - top, radius);
@@ -67,40 +100,15 @@ void LacqueredPlate(cairo_t* cr, double left, double top, double right, double b
   cairo_stroke(cr);
 }
 
-// The console along the top: the turn line and the hand on the left, the
-// score area (or a network game's chat) on the right. Both sides' text is
-// written on it, white and black, so it is one flat mid tone; its rims and
-// rules lie between the lines of text.
-void Console(cairo_t* cr) {
-  LacqueredPlate(cr, 172, 4, 966, 156, 12, 4);
-  // Between hand and score area, below the Solitaire line, which may run on.
-  cairo_move_to(cr, 512.5, 46);
-  cairo_line_to(cr, 512.5, 146);
-  SetRgb(cr, 0x3a2810, 0.8);
-  cairo_set_line_width(cr, 2);
-  cairo_stroke(cr);
-  for (int slot = 0; slot < 3; ++slot) HandSlot(cr, 230 + 106 * slot, 94);
-  // Between yang's row of scores and yin's.
-  cairo_move_to(cr, 540, 110.5);
-  cairo_line_to(cr, 952, 110.5);
+void ScoreRowsRule(cairo_t* cr, double left, double right) {
+  cairo_move_to(cr, left, 110.5);
+  cairo_line_to(cr, right, 110.5);
   SetRgb(cr, 0xe0bc70, 0.5);
   cairo_set_line_width(cr, 1);
   cairo_stroke(cr);
 }
 
-// The rail at the bottom left that the event ticker writes on.
-void TickerRail(cairo_t* cr) {
-  RoundedRect(cr, -12, 736, 444, 44, 10);
-  SetRgb(cr, AtLuminance(0x3c3630, kTickerGround));
-  cairo_fill_preserve(cr);
-  SetRgb(cr, 0xc89c50, 0.9);
-  cairo_set_line_width(cr, 2);
-  cairo_stroke(cr);
-}
-
-}  // namespace
-
-Bytes BoardOverlay() {
+Bytes BoardOverlay(bool scoreFrame) {
   Canvas canvas(1024, 768);
   cairo_t* cr = canvas.cr();
   // A soft mat under the board keeps every background quiet behind the tiles.
@@ -116,7 +124,7 @@ Bytes BoardOverlay() {
       Plate(cr, cx, cy);
     }
   }
-  Console(cr);
+  Console(cr, scoreFrame);
   TickerRail(cr);
   // Behind the four game buttons.
   Frame(cr, 972, 9, 42, 142, 0.3);
@@ -184,6 +192,26 @@ Bytes ScoreOverlay() {
   SetRgb(cr, 0x2a1c0a, 0.8);
   cairo_set_line_width(cr, 2);
   cairo_stroke(cr);
+  return canvas.Png();
+}
+
+Bytes SolitaireScoreOverlay() {
+  // The Solitaire tally: its two lines, centred on x 512 with their tops at
+  // y 300 and 500, stand on the table's plate, made wide enough for the
+  // duration of a game of many hours and narrow enough to keep off the
+  // background's water and fire. Between the lines a knot and two rules.
+  Canvas canvas(1024, 768);
+  cairo_t* cr = canvas.cr();
+  const double left = 204, right = 820, middle = 411;
+  LacqueredPlate(cr, left, 250, right, 574, 16, 6);
+  for (const auto& [from, to] : {std::pair{left + 40, 472.0}, std::pair{552.0, right - 40}}) {
+    cairo_move_to(cr, from, middle + 0.5);
+    cairo_line_to(cr, to, middle + 0.5);
+  }
+  SetRgb(cr, 0x2a1c0a, 0.8);
+  cairo_set_line_width(cr, 2);
+  cairo_stroke(cr);
+  DrawTaiji(cr, 512, middle, 22, 0);
   return canvas.Png();
 }
 

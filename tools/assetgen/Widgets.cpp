@@ -234,15 +234,18 @@ Bytes Spark() {
 // Small enough to leave the lesson's arrow room between two symbols.
 constexpr double kScoreSymbolRadius = 16;
 
-Bytes ScoreSymbols() {
+void DrawScoreSymbols(cairo_t* cr, double x, double y) {
   // The five element symbols over the score columns, which start 4, 70,
   // 137, 205 and 272 pixels from the image's left edge.
-  Canvas canvas(330, 50);
-  cairo_t* cr = canvas.cr();
   const double columns[5] = {4, 70, 137, 205, 272};
   for (int e = 0; e < 5; ++e) {
-    DrawMedallion(cr, e, columns[e] + 14, 25, kScoreSymbolRadius, 0x5a4020);
+    DrawMedallion(cr, e, x + columns[e] + 14, y + 25, kScoreSymbolRadius, 0x5a4020);
   }
+}
+
+Bytes ScoreSymbols() {
+  Canvas canvas(330, 50);
+  DrawScoreSymbols(canvas.cr(), 0, 0);
   return canvas.Png();
 }
 
