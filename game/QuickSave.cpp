@@ -223,6 +223,23 @@ std::optional<SavedGame> ParseQuickSave(std::span<const uint8_t> bytes, const TG
   return saved;
 }
 
+// A tile on its way out of the game is gone from the file, which keeps only
+// what its cell holds once the fade is over: no owner, and the tile's kind
+// and points, which the computer reads when it rates open corners. The
+// running game lets it go at once as well. The fade only shows the tile
+// leaving, and a tile still fading when the game goes on would take part in
+// the next move's triangles, which the file's game could never do.
+void LetFadingTilesGo(TGame::Board& board) {
+  for (auto& column : board) {
+    for (TTile& cell : column) {
+      if (!(cell.alpha < 1.0f)) continue;
+      cell.owner = SideNone;
+      cell.alpha = 1.0f;
+      cell.fadeDelay = 0;
+    }
+  }
+}
+
 }  // namespace
 
 // The file holds the start of the turn the game goes on with, and the game
@@ -231,6 +248,7 @@ std::optional<SavedGame> ParseQuickSave(std::span<const uint8_t> bytes, const TG
 // began, the tile on its cell and the Move tile in hand.
 void TGame::SaveQuick() {
   if (gameOver || multiplayer == 1) return;
+  LetFadingTilesGo(board);
   const TTurnStart next = ComingTurn();
   Board cells = board;
   Hand hands = hand;
@@ -246,9 +264,7 @@ void TGame::SaveQuick() {
   out.WriteBytes("TILE");
   for (int y = 1; y <= kBoardRows; ++y) {
     for (int x = 1; x <= kBoardColumns; ++x) {
-      // A tile on its way out of the game comes back as an empty cell.
-      const TTile& cell = cells[x][y];
-      WriteTile(out, cell.alpha == 1.0f ? cell : TTile{}, kOwnerKindPoints);
+      WriteTile(out, cells[x][y], kOwnerKindPoints);
     }
   }
   WriteSide(out, *this, hands, SideYang);

@@ -69,19 +69,6 @@ class Human {
   TMove plan_;
 };
 
-// A tile that has faded away leaves its kind on the empty cell, where the
-// computer's rating of open corners reads it; no quick save keeps it (the
-// file writes such a cell as empty). Every game here lets it go as each turn
-// begins, so that the game held in memory, the game continued from a file
-// and the game nobody left all play from what a file can hold.
-void ForgetFadedKinds(TGame& g) {
-  for (auto& column : g.board) {
-    for (TTile& cell : column) {
-      if (cell.owner == 0) cell.kind = cell.points = 0;
-    }
-  }
-}
-
 // The turns a game took against those it should have taken, the first
 // difference shown alone.
 void ExpectSameTurns(const std::vector<std::string>& turns, const std::vector<std::string>& expected,
@@ -93,9 +80,18 @@ void ExpectSameTurns(const std::vector<std::string>& turns, const std::vector<st
 }
 
 // What is under way when the game is saved: a tile flying to its cell (a
-// computer's placement, Yin Yang or Move), or a tile a human holds, lifted by
-// a Move or taken from the hand.
-enum UnderWay { kPlacementFlight, kYinYangFlight, kMoveFlight, kLiftedTileHeld, kHandTileHeld, kKinds };
+// computer's placement, Yin Yang or Move), a tile a human holds, lifted by a
+// Move or taken from the hand, or, once a move is made, tiles it created or
+// destroyed fading off the board.
+enum UnderWay {
+  kPlacementFlight,
+  kYinYangFlight,
+  kMoveFlight,
+  kLiftedTileHeld,
+  kHandTileHeld,
+  kTilesFading,
+  kKinds
+};
 
 // Nothing under way: the turn is not yet taken, or its move is made.
 constexpr int kNothing = -1;
@@ -104,6 +100,11 @@ int UnderWayIn(const TGame& g) {
   if (g.animating) {
     if (g.moveFromX != 0) return kMoveFlight;
     return g.hand[g.selectedSlot][g.current].kind == TileYinyang ? kYinYangFlight : kPlacementFlight;
+  }
+  for (const auto& column : g.board) {
+    for (const TTile& cell : column) {
+      if (cell.alpha < 1.0f) return kTilesFading;
+    }
   }
   if (g.selectedSlot == 0 || g.turnDone) return kNothing;
   return g.moveFromX != 0 ? kLiftedTileHeld : kHandTileHeld;
@@ -143,7 +144,6 @@ class SavedFlights : public framerun::FolderGameTest, public ::testing::WithPara
       GameFrame(g);
       if (turnEnds) {
         turnFrames = 0;
-        ForgetFadedKinds(g);
         records.push_back(TurnRecord(g));
         SeedTurn(game, g.current, g.round, Draws::Play);
       }
@@ -162,10 +162,11 @@ class SavedFlights : public framerun::FolderGameTest, public ::testing::WithPara
 };
 
 // The game is played once as nobody leaves it, then again quick-saved at
-// every frame of every flight and while a human holds a tile. The game held
+// every frame of every flight, while a human holds a tile and while tiles
+// fade off the board, each time as the Main Menu button leaves it. The game held
 // in memory must go on exactly as the first. Each file that says something
-// new, saved while a Move or a Yin Yang flies or a lifted tile is held, and
-// at every third turn otherwise, is continued: it must take the first game's
+// new, saved while a Move or a Yin Yang flies, a lifted tile is held or tiles
+// fade, and at every third turn otherwise, is continued: it must take the first game's
 // turns from the turn it names, board for board, to the end.
 TEST_P(SavedFlights, TheHeldGameAndTheFileGoOnAsTheGameWent) {
   std::vector<std::string> original;
@@ -189,11 +190,17 @@ TEST_P(SavedFlights, TheHeldGameAndTheFileGoOnAsTheGameWent) {
     if (underWay == kNothing) return;
     ++frames[underWay];
     gGame->SaveQuick();
+    // Entering the main menu ends the bursts and markers, so the game held
+    // there goes on at once when it is continued, its tiles' fades or not.
+    TSpark::ClearAll();
+    TYinYang::ClearAll();
     const std::string bytes = folder_->Read(kQuickSaveFile);
     std::string content = bytes;
     content.replace(quicksave::kClockOffset, 4, 4, '\0');
-    // Saved within a turn: the turn is played again from its start.
-    Save& save = saves.try_emplace(content, Save{bytes, held.size() - 1}).first->second;
+    // Saved within a turn, the turn is played again from its start; saved
+    // once its move is made, the game goes on with the next.
+    const size_t turn = gGame->turnDone ? held.size() : held.size() - 1;
+    Save& save = saves.try_emplace(content, Save{bytes, turn}).first->second;
     save.underWay |= 1u << underWay;
   });
   ASSERT_FALSE(HasFailure());
@@ -202,7 +209,8 @@ TEST_P(SavedFlights, TheHeldGameAndTheFileGoOnAsTheGameWent) {
 
   std::array<int, kKinds> continued{};
   for (const auto& [content, save] : saves) {
-    constexpr unsigned kSpecial = 1u << kMoveFlight | 1u << kYinYangFlight | 1u << kLiftedTileHeld;
+    constexpr unsigned kSpecial =
+        1u << kMoveFlight | 1u << kYinYangFlight | 1u << kLiftedTileHeld | 1u << kTilesFading;
     if ((save.underWay & kSpecial) == 0 && save.turn % 3 != 0) continue;
     for (int kind = 0; kind < kKinds; ++kind) continued[kind] += (save.underWay >> kind) & 1u;
     const std::string from = "continued from turn " + std::to_string(save.turn);
@@ -222,6 +230,7 @@ TEST_P(SavedFlights, TheHeldGameAndTheFileGoOnAsTheGameWent) {
     ASSERT_FALSE(HasFailure());
   }
   const Seat& seat = GetParam();
+  EXPECT_GT(continued[kTilesFading], 0) << "no tile was created or destroyed";
   if (seat.style != StyleSolitaire) {
     EXPECT_GT(continued[kMoveFlight], 0) << "no Move flew";
     EXPECT_GT(continued[kYinYangFlight], 0) << "no Yin Yang flew";

@@ -118,12 +118,20 @@ TEST_F(QuickSaveTest, AGameLeftMidPlayComesBackFieldByField) {
   game->lastMoveY = 1;
   game->introDelay = 0;
   gTimer->seconds = 754;
+  const TTile water = game->board[5][2];
   game->SaveQuick();
 
-  game->board[5][2].owner = 0;  // what the fade leaves
+  // The fade is over at once, in the running game as in the file: the cell
+  // keeps the tile's kind and points, with no owner.
   auto back = Continue();
   ASSERT_TRUE(back);
   EXPECT_EQ(Describe(*back), Describe(*game));
+  for (const TGame* g : {game.get(), back.get()}) {
+    EXPECT_EQ(g->board[5][2].owner, SideNone);
+    EXPECT_EQ(g->board[5][2].kind, water.kind);
+    EXPECT_EQ(g->board[5][2].points, water.points);
+    EXPECT_EQ(g->board[5][2].alpha, 1.0f);
+  }
   EXPECT_EQ(back->gameSeconds, 754);
   EXPECT_EQ(back->turnDone, 0);
   EXPECT_EQ(back->gameOver, 0);
@@ -137,6 +145,7 @@ TEST_F(QuickSaveTest, TheFileLaysTheGameOutByteByByte) {
   gTimer->seconds = 0x01020304;
   game->SetBoardCell(3, 1, SideYang, TileFire, 2, 0);
   game->board[1][2].alpha = 0.5f;  // fading yin start tile
+  const TTile fading = game->board[1][2];
   game->scores[TileWood][kSeng][SideYang] = 3;
   game->scores[TileWood][kKo][SideYang] = 4;
   game->scores[TileWood][kSeng][SideYin] = 6;
@@ -164,7 +173,8 @@ TEST_F(QuickSaveTest, TheFileLaysTheGameOutByteByByte) {
       {15, {4, 3, 2, 1}, "clock, little-endian"},
       {19, "TILE", "board tag"},
       {static_cast<size_t>(board(3, 1)), {1, TileFire, 2}, "owner, kind, points"},
-      {static_cast<size_t>(board(1, 2)), {0, 0, 0}, "a fading tile"},
+      {static_cast<size_t>(board(1, 2)), {0, static_cast<char>(fading.kind), static_cast<char>(fading.points)},
+       "a fading tile: what its cell holds once the fade is over"},
       {static_cast<size_t>(board(3, 2)), {2}, "a yin start tile"},
       {static_cast<size_t>(board(8, 2)), {0, 0, 0}, "no cell"},
       {167, "PLR1", "yang's block"},
