@@ -243,9 +243,9 @@ void LetFadingTilesGo(TGame::Board& board) {
 }  // namespace
 
 // The file holds the start of the turn the game goes on with, and the game
-// is left as it is: a flight flies on and a lifted tile stays held. A Move
-// under way, its tile flying or in the human's hand, is written as the turn
-// began, the tile on its cell and the Move tile in hand.
+// is left as it is, but for its fading tiles: a flight flies on and a lifted
+// tile stays held. A Move under way, its tile flying or in the human's hand,
+// is written as the turn began, the tile on its cell and the Move tile in hand.
 void TGame::SaveQuick() {
   if (gameOver || multiplayer == 1) return;
   LetFadingTilesGo(board);
